@@ -72,11 +72,10 @@ double UpCardValues::SixCards(const Counts& removed, double wager) const {
 }
 
 double UpCardValues::Surrender(const Counts& removed) const {
+    // Surrender is late: a dealer blackjack, peeked for or turned up by the surrender, takes the whole
+    // bet. With a hole card the round's total counts that loss; without one the values carry it.
     const double bj = BlackjackChance(removed);
-    if (takesAll_) return -0.5;
-    // Unpeeked, the half bet is all that is lost even against a blackjack, which the round's total would
-    // otherwise count as the loss of the whole bet.
-    return peeked_ ? -0.5 * (1.0 - bj) : -0.5 * (1.0 - bj) + 0.5 * bj;
+    return -0.5 * (1.0 - bj) - (takesAll_ ? bj : 0.0);
 }
 
 bool UpCardValues::DoubleAllowed(const Context& ctx, int cards, int hard, bool ace) const {

@@ -360,8 +360,9 @@ void Table::Split() {
         if (settings_.splitRule() == config::SplitRule::ByValue && first->Value != second->Value)
             return RefuseMove(rules + QStringLiteral(" only allow you to split cards with the same value."));
         // Resplitting aces is ruled out before money is talked about, so the player is never asked to
-        // bring a fresh stake for a split that cannot happen.
-        if (!settings_.ResplitAces && CurrentHand > 1 && first->Name == QStringLiteral("Ace")) {
+        // bring a fresh stake for a split that cannot happen. Every split hand starts with the card it
+        // was split with, so an ace pair on any of them, the first included, would be a resplit.
+        if (!settings_.ResplitAces && Hands->Count() > 1 && first->Name == QStringLiteral("Ace")) {
             return RefuseMove(QStringLiteral("Sorry, ") + rules +
                               QStringLiteral(" don't allow resplitting of Aces."));
         }
@@ -483,6 +484,15 @@ void Table::Surrender() {
         }
         line = 8;
         if (InsuranceOpen()) HandleInsurance(true);
+        // Surrender is late: it is worth half the bet only against a dealer without blackjack. A
+        // blackjack the dealer did not peek for shows now and takes the bet, as a peek would have.
+        if (DealerBlackJack) {
+            if (!InsuranceTaken && settings_.peekRule() != config::PeekRule::Never &&
+                !settings_.HideBlackJackMessages)
+                Advise(QStringLiteral("Dealer has BlackJack."));
+            PlayOutDealerHand();
+            return;
+        }
 
         line = 9;
         const int32_t half = static_cast<int32_t>(vb::RoundHalfEven(hand->StoredBet() / 2.0));

@@ -340,7 +340,7 @@ bool Table::PlayPossible(const QString& move) {
             CardPtr second = hand->Count() >= 2 ? hand->item(2) : nullptr;
             if (!first || !second || first->Value != second->Value) possible = false;
             if (Hands->Count() > settings_.NumSplits) possible = false;
-            if (!settings_.ResplitAces && CurrentHand > 1 && first && first->Name == QStringLiteral("Ace"))
+            if (!settings_.ResplitAces && Hands->Count() > 1 && first && first->Name == QStringLiteral("Ace"))
                 possible = false;
             if (possible && TableBalance < hand->Bet()) possible = false;
         } else if (code == QStringLiteral("Rs") || code == QStringLiteral("Rh")) {

@@ -59,3 +59,28 @@ TEST(HandValues, WithoutAHoleCardABlackjackTakesTheDoubledBet) {
     EXPECT_NEAR(m.stand, 0.0, 1e-12);
     EXPECT_NEAR(m.dbl, 2.0 / 3 - 4.0 / 3, 1e-12);
 }
+
+TEST(HandValues, ALateSurrenderLosesTheWholeBetToAnUnpeekedBlackjack) {
+    // The same shoe; the hole card is a blackjack-making Ace one time in three. Unnormalised: half the bet
+    // is lost on the other two; with a hole card the round's total charges the blackjack, without one the
+    // surrender's value carries it.
+    Counts shoe{};
+    shoe[Index(1)] = 1;
+    shoe[Index(7)] = 1;
+    shoe[Index(10)] = 3;
+    struct Row {
+        const char* name;
+        bool noHoleCard;
+        double surrender;
+    };
+    for (const Row& row : {Row{"hole card, no peek under a ten", false, -1.0 / 3},
+                           Row{"no hole card", true, -1.0 / 3 - 1.0 / 3}}) {
+        GameRules rules;
+        rules.decks = 1;
+        rules.lateSurrender = true;
+        rules.peek = row.noHoleCard ? Peek::Never : Peek::UnderAce;
+        rules.noHoleCard = row.noHoleCard;
+        UpCardValues values(rules, shoe, 10);
+        EXPECT_NEAR(values.Optimal(10, 10).surrender, row.surrender, 1e-12) << row.name;
+    }
+}

@@ -46,7 +46,9 @@ TEST_F(CountingAtTheTable, TheHoleCardCountsOnceWhenItIsTurned) {
     t.Surrender();
     EXPECT_EQ(t.Shoe.RunningCount, -2) << "the hole card King adds -1 once, though insurance pays on it too";
     EXPECT_TRUE(view.countText.startsWith(QStringLiteral("-2 / ")));
-    EXPECT_EQ(view.lastStatus(), QStringLiteral("Surrendered"));
+    // The blackjack the surrender turned up pays the insurance and takes the bet: a late surrender does
+    // not stand against it.
+    EXPECT_EQ(view.lastStatus(), QStringLiteral("Won Insurance."));
 }
 
 TEST_F(CountingAtTheTable, AHiddenCountKeepsCountingAndShowsUpToDateAgain) {

@@ -128,6 +128,19 @@ TEST_F(TableAdvisor, TheAdvisorIsGivenTheHandBeingPlayedAndWhatIsPossibleNow) {
     EXPECT_FALSE(split.canSplit);
 }
 
+TEST_F(TableAdvisor, AnAcePairOnTheFirstSplitHandIsNoSplitWithoutResplittingAces) {
+    s.ResplitAces = 0;
+    s.DrawToSplitAce = 1;
+    Table& t = start();
+    stack({"Ace", "10", "Ace", "7", "Ace"});
+    betAndDeal(10);
+    EXPECT_TRUE(t.PlayPossible(QStringLiteral("Ps")));
+    t.Split();
+    ASSERT_EQ(t.CurrentHand, 1);
+    ASSERT_EQ(t.CurrentPlayerHand()->Count(), 2);
+    EXPECT_FALSE(t.PlayPossible(QStringLiteral("Ps"))) << "an ace pair on split hand 1 would be a resplit";
+}
+
 TEST_F(TableAdvisor, OpeningTheDrillsClearsAMoveMarkedToPassUnchecked) {
     Table& t = start();
     t.setAdvisor(&advisor);

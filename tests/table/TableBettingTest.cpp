@@ -294,6 +294,14 @@ const RefusedMoveCase kRefusedMoves[] = {
      {"2", "10", "2", "7", "2"},
      "HP",
      "You can't split after you've already taken a card."},
+    {"resplit_of_aces_on_the_first_hand",
+     [](Settings& s) {
+         s.ResplitAces = 0;
+         s.DrawToSplitAce = 1;
+     },
+     {"Ace", "10", "Ace", "7", "Ace"},
+     "PP",
+     "Sorry, House Rules don't allow resplitting of Aces."},
     {"surrender_never",
      [](Settings& s) { s.Surrender = 1; },
      {"10", "10", "6", "7"},
@@ -337,6 +345,8 @@ TEST_F(TableBetting, RefusedMovesNameTheRuleAndChangeNothing) {
         s.NumSplits = saved.NumSplits;
         s.SplitBase = saved.SplitBase;
         s.Surrender = saved.Surrender;
+        s.ResplitAces = saved.ResplitAces;
+        s.DrawToSplitAce = saved.DrawToSplitAce;
     }
 }
 
