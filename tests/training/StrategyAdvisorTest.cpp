@@ -1,7 +1,11 @@
 #include "training/strategy/StrategyAdvisor.h"
 
+#include "analysis/ExactAnalysis.h"
 #include "common/ErrorReport.h"
 #include "training/strategy/AdviceTexts.h"
+#include "training/strategy/StrategyTables.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,54 @@ TEST(StrategyAdvisor, TestPlayLogLine) {
     StrategyAdvisor advisor(port);
     advisor.CheckPlay(Hand("10 6 v 7"), Move::Stand);
     EXPECT_EQ(port.testLog, QStringList{"P-10|6| vs D-7"});
+}
+
+// A chart computed for two decks, dealer hits soft 17, no doubling after splits, no surrender, saved and
+// loaded as a player would, drives the advisor: the shipped two-deck chart (stands on soft 17, doubles
+// after splits) would split the twos and fours below and stand on soft 19.
+TEST(StrategyAdvisor, AdvisesByAChartGeneratedForTheRules) {
+    analysis::GameRules rules;
+    rules.decks = 2;
+    rules.hitSoft17 = true;
+    rules.doubleAfterSplit = false;
+    rules.maxHands = 4;
+    rules.peek = analysis::Peek::UnderAceAndTen;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Two Deck H17.BST"));
+    ASSERT_TRUE(WriteStrategyFile(file, analysis::ComputeBasicStrategy(rules)));
+    RecordingPort port;
+    ReadStrategyFile(file, port.tables);
+
+    struct Row {
+        const char* hand;
+        Move move;
+        const char* recommended;
+    };
+    const Row rows[] = {
+        {"4 4 v 5", Move::Split, "H"}, {"2 2 v 2", Move::Split, "H"},   {"Ace 8 v 6", Move::Stand, "D"},
+        {"5 6 v Ace", Move::Hit, "D"}, {"10 6 v 10", Move::Stand, "H"},
+    };
+    for (const Row& row : rows) {
+        PlaySituation s = Hand(row.hand);
+        s.canDouble = true;
+        s.canSplit = s.pair;
+        s.canSurrender = false;
+        StrategyAdvisor advisor(port);
+        EXPECT_FALSE(advisor.CheckPlay(s, row.move)) << row.hand;
+        EXPECT_EQ(advisor.RecommendedPlay, QString::fromLatin1(row.recommended)) << row.hand;
+    }
+    // The right moves go ahead unremarked.
+    port.advice.clear();
+    for (const Row& row : rows) {
+        PlaySituation s = Hand(row.hand);
+        s.canDouble = true;
+        s.canSplit = s.pair;
+        StrategyAdvisor advisor(port);
+        const QString right = QString::fromLatin1(row.recommended);
+        EXPECT_TRUE(advisor.CheckPlay(s, right == QLatin1String("D") ? Move::Double : Move::Hit)) << row.hand;
+    }
+    EXPECT_TRUE(port.advice.isEmpty());
 }
 
 TEST(AdviceTexts, Words) {
