@@ -34,6 +34,7 @@ class SoundPlayer;
 class MusicPlayer;
 class FluidMidiDevice;
 class StrategyAdvisor;
+class StrategyFitCheck;
 class TrainingPort;
 
 class frmMain : public QMainWindow, public TableView, public LoadHooks {
@@ -109,14 +110,16 @@ public:
     // The windows a help page describes that no menu command opens yet, by their names ("House Rules").
     QStringList MissingWindows(const QString& helpPage) const;
     // Training: the strategy editor, and the play-error log menu by index (0 Start Logging, 1 View Log,
-    // 2 Stop Logging).
-    void mnuBasicStrategies_Click();
+    // 2 Stop Logging). `generate`: the editor opens computing the strategy for the rules in force.
+    void mnuBasicStrategies_Click(bool generate = false);
     void openDrills();
     void mnuErrorLogging_Click(int index);
     // The training word shows the right move ("S", "H", "D", "P", "R") in red for a moment, then
     // "Error Logging" again.
     void SetErrorLabel(const QString& move);
     StrategyAdvisor& advisor() const { return *advisor_; }
+    // Tells once when training starts with a strategy that is not the one computed for the rules.
+    StrategyFitCheck* strategyFit() const { return strategyFit_; }
 
     // ---- TableView
     void CardDealt(const cCard& card, int x, int y) override;
@@ -260,6 +263,7 @@ private:
     QTimer tmrError_;
     std::unique_ptr<TrainingPort> trainingPort_;
     std::unique_ptr<StrategyAdvisor> advisor_;
+    StrategyFitCheck* strategyFit_ = nullptr;
     QMap<QString, QAction*> actions_;
     QMap<QString, std::function<void()>> dialogCommands_;
     void applyRenderScale(qreal scale);

@@ -5,6 +5,7 @@
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
 #include "training/strategy/AdviceTexts.h"
+#include "ui/StrategyFitCheck.h"
 #include "ui/TrainingPort.h"
 #include "ui/frmDrills.h"
 #include "ui/frmErrorLog.h"
@@ -45,7 +46,9 @@ void frmMain::openDrills() {
     Repaint();
 }
 
-void frmMain::mnuBasicStrategies_Click() {
+void frmMain::mnuBasicStrategies_Click(bool generate) {
+    const bool wasTraining = settings_.TrainingMode;
+    const QString strategyBefore = settings_.BasicStrategy;
     frmStrategy::Hooks hooks;
     hooks.dealerPlaying = [this] { return table_ && table_->DealerPlaying; };
     hooks.setTrainingWord = [this](const QString& word) { UpdateTrainingMode(word); };
@@ -54,10 +57,15 @@ void frmMain::mnuBasicStrategies_Click() {
         messages().ShowTableMessage(text, shown ? static_cast<QWidget*>(shown) : this,
                                     QStringLiteral("GetAttention"));
     };
-    frmStrategy dialog(settings_, hooks, this);
-    shown = &dialog;
-    dialog.exec();
+    {
+        frmStrategy dialog(settings_, hooks, this);
+        shown = &dialog;
+        if (generate) dialog.cmdGenerate_Click();
+        dialog.exec();
+    }
     Repaint();
+    if (settings_.TrainingMode && (!wasTraining || settings_.BasicStrategy != strategyBefore))
+        strategyFit_->Start();
 }
 
 void frmMain::mnuErrorLogging_Click(int index) {
@@ -92,6 +100,16 @@ void frmMain::buildAdvisor() {
     trainingPort_ = std::make_unique<TrainingPort>(*this);
     advisor_ = std::make_unique<StrategyAdvisor>(*trainingPort_);
     table_->setAdvisor(advisor_.get());
+    strategyFit_ = new StrategyFitCheck(settings_, this);
+    strategyFit_->offer = [this](const QString& name, int differing) {
+        return QMessageBox::question(this, QStringLiteral("Basic Strategy"),
+                                     StrategyFitCheck::NoticeText(name, differing),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    // Opened once the notice is answered, not from inside the check's own callback.
+    strategyFit_->generate = [this] {
+        QTimer::singleShot(0, this, [this] { runCommand([this] { mnuBasicStrategies_Click(true); }); });
+    };
     tmrError_.setSingleShot(true);
     tmrError_.setInterval(durations::kWrongMoveFlash);
     connect(&tmrError_, &QTimer::timeout, this, [this] {

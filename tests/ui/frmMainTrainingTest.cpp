@@ -1,11 +1,14 @@
 // Training through the real table window: the strategy editor's menu, the play-error log menu and window,
 // and the advisor at the table.
 
+#include "analysis/BasicStrategy.h"
+#include "analysis/ExactAnalysis.h"
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
 #include "ui/PicturePanel.h"
+#include "ui/StrategyFitCheck.h"
 #include "ui/frmErrorLog.h"
 #include "ui/frmMain.h"
 #include "ui/frmStrategy.h"
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +55,7 @@ private slots:
     void wrongDoubleOnASoftHand();
     void loggingModeLogsEachWrongMove();
     void longestAdviceFitsTheBox();
+    void aStrategyForOtherRulesIsNoticedOnce();
 
 private:
     // Single Deck in use, a game started with a bet of the table minimum.
@@ -264,6 +269,66 @@ void frmMainTrainingTest::longestAdviceFitsTheBox() {
             qPrintable(
                 QStringLiteral("%1 > %2").arg(label->heightForWidth(label->width())).arg(label->height())));
     }
+}
+
+void frmMainTrainingTest::aStrategyForOtherRulesIsNoticedOnce() {
+    Settings& s = window_->settings();
+    s.TrainingMode = false;
+    // Two decks, dealer hits soft 17, no doubling after splits: the one-deck chart is not theirs.
+    s.NumDecks = 2;
+    s.HitSoft17 = 1;
+    s.DoubleDownAfterSplit = 0;
+    const QString singleDeck = home_->filePath(QStringLiteral("Data/Single Deck.BST"));
+    StrategyTables shipped;
+    ReadStrategyFile(singleDeck, shipped);
+    const StrategyTables computed = analysis::ComputeBasicStrategy(analysis::GameRules::FromValues(s));
+    const int differing = analysis::DifferingCells(shipped, computed);
+    QVERIFY(differing > 0);
+    const auto useSingleDeck = [singleDeck](QWidget* modal) {
+        if (auto* editor = qobject_cast<frmStrategy*>(modal)) {
+            editor->LoadStrategy(singleDeck);
+            editor->cmdUse->click();
+        }
+    };
+    QSignalSpy compared(window_->strategyFit(), &StrategyFitCheck::compared);
+
+    whenModal(useSingleDeck);
+    trigger("mnuBasicStrategies");
+    QVERIFY(s.TrainingMode);
+    // The comparison runs off the window thread; the notice then offers to generate, and Yes opens the
+    // editor computing the strategy for the rules.
+    QString said;
+    bool generated = false;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        said = box->text();
+        box->button(QMessageBox::Yes)->click();
+        whenModal([&](QWidget* next) {
+            auto* editor = qobject_cast<frmStrategy*>(next);
+            if (!editor) {
+                next->close();
+                return;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(editor->cmdGenerate->isEnabled(), 60000);
+            generated = s.Strategy == computed;
+            editor->cmdCancel->click();
+        });
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(compared.count(), 1, 60000);
+    QCOMPARE(compared.at(0).at(0).toInt(), differing);
+    QCOMPARE(said, StrategyFitCheck::NoticeText(QStringLiteral("Single Deck"), differing));
+    QTRY_VERIFY_WITH_TIMEOUT(generated, 60000);
+
+    // Starting again with the same strategy under the same rules says nothing more.
+    s.TrainingMode = false;
+    whenModal(useSingleDeck);
+    trigger("mnuBasicStrategies");
+    QTRY_COMPARE_WITH_TIMEOUT(compared.count(), 2, 60000);
+    QCOMPARE(compared.at(1).at(0).toInt(), -1);
 }
 
 QTEST_MAIN(frmMainTrainingTest)
