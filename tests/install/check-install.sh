@@ -14,6 +14,7 @@ expect=(
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man6/blackjack.6 share/man/man1/feltmore-sim.1
+  share/doc/feltmore/copyright
 )
 for size in 48 64 128 256; do expect+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 fail=0
@@ -32,6 +33,11 @@ for exe in blackjack feltmore-sim; do
 done
 grep -q "$(sed -n 's/^project(Feltmore VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" \
   "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo release version"; fail=1; }
+
+# One licence, said alike in the licence file and the AppStream data.
+head -1 "$(dirname "$0")/../../LICENSE" | grep -q '^MIT License$' &&
+  grep -q '<project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+  { echo "licence of LICENSE and metainfo differ"; fail=1; }
 
 # The validators are packaging tools, not build dependencies: checked where installed.
 if command -v desktop-file-validate >/dev/null; then
