@@ -1,9 +1,10 @@
 #include "audio/MidiDevice.h"
 
+#include "audio/FluidLibrary.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
 
 namespace {
 // ALSA prints every failed card probe to stderr; without a card that is pure noise.
@@ -34,42 +35,44 @@ QString FluidMidiDevice::FindSoundFont() {
 FluidMidiDevice::FluidMidiDevice(DriverFactory makeDriver) : makeDriver_(std::move(makeDriver)) {
     if (!makeDriver_)
         makeDriver_ = [](fluid_settings_t* s, fluid_synth_t* synth) {
-            return new_fluid_audio_driver(s, synth);
+            return FluidLibrary::Get()->new_fluid_audio_driver(s, synth);
         };
 }
 
 FluidMidiDevice::~FluidMidiDevice() {
     closePlayer();
-    if (driver_) delete_fluid_audio_driver(driver_);
-    if (synth_) delete_fluid_synth(synth_);
-    if (settings_) delete_fluid_settings(settings_);
+    if (driver_) fluid_->delete_fluid_audio_driver(driver_);
+    if (synth_) fluid_->delete_fluid_synth(synth_);
+    if (settings_) fluid_->delete_fluid_settings(settings_);
 }
 
 bool FluidMidiDevice::ensureStarted() {
     if (started_) return isAvailable();
     started_ = true;
     snd_lib_error_set_handler(quietAlsa);
-    fluid_set_log_function(FLUID_PANIC, nullptr, nullptr);
-    fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    fluid_ = FluidLibrary::Get();
+    if (!fluid_) return false;
+    fluid_->fluid_set_log_function(FLUID_PANIC, nullptr, nullptr);
+    fluid_->fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+    fluid_->fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_->fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_->fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     const QString font = FindSoundFont();
     if (font.isEmpty()) return false;
-    settings_ = new_fluid_settings();
+    settings_ = fluid_->new_fluid_settings();
     if (!settings_) return false;
     // The default gain is meant for mixing many voices; a lone background track needs more.
-    fluid_settings_setnum(settings_, "synth.gain", 0.7);
+    fluid_->fluid_settings_setnum(settings_, "synth.gain", 0.7);
     // The default buffer (64 frames) runs dry whenever the machine is busy for a moment, and the sound
     // server fills the hole with silence: background music is better served by a long one.
-    fluid_settings_setint(settings_, "audio.period-size", kPeriodSize);
-    fluid_settings_setint(settings_, "audio.periods", kPeriods);
-    synth_ = new_fluid_synth(settings_);
+    fluid_->fluid_settings_setint(settings_, "audio.period-size", kPeriodSize);
+    fluid_->fluid_settings_setint(settings_, "audio.periods", kPeriods);
+    synth_ = fluid_->new_fluid_synth(settings_);
     if (!synth_) return false;
-    soundFontLoaded_ = fluid_synth_sfload(synth_, font.toLocal8Bit().constData(), 1) != FLUID_FAILED;
+    soundFontLoaded_ = fluid_->fluid_synth_sfload(synth_, font.toLocal8Bit().constData(), 1) != FLUID_FAILED;
     if (!soundFontLoaded_) return false;
     for (const char* drv : {"pulseaudio", "alsa"}) {
-        fluid_settings_setstr(settings_, "audio.driver", drv);
+        fluid_->fluid_settings_setstr(settings_, "audio.driver", drv);
         // Only the music stream gets the long latency: the effects keep theirs, and a latency the
         // user chose is left alone.
         const bool setLatency = qstrcmp(drv, "pulseaudio") == 0 && !qEnvironmentVariableIsSet(kLatencyVar);
@@ -83,12 +86,12 @@ bool FluidMidiDevice::ensureStarted() {
 
 void FluidMidiDevice::closePlayer() {
     if (!player_) return;
-    fluid_player_stop(player_);
-    fluid_player_join(player_);
-    delete_fluid_player(player_);
+    fluid_->fluid_player_stop(player_);
+    fluid_->fluid_player_join(player_);
+    fluid_->delete_fluid_player(player_);
     player_ = nullptr;
     playing_ = false;
-    if (synth_) fluid_synth_all_notes_off(synth_, -1);
+    if (synth_) fluid_->fluid_synth_all_notes_off(synth_, -1);
 }
 
 int FluidMidiDevice::SendCommand(const QString& command, QString* reply) {
@@ -99,9 +102,10 @@ int FluidMidiDevice::SendCommand(const QString& command, QString* reply) {
         if (!ensureStarted()) return kErrCannotOpen;
         closePlayer();
         const QByteArray path = openPath.toLocal8Bit();
-        if (!QFileInfo(openPath).isFile() || !fluid_is_midifile(path.constData())) return kErrCannotOpen;
-        player_ = new_fluid_player(synth_);
-        if (!player_ || fluid_player_add(player_, path.constData()) != FLUID_OK) {
+        if (!QFileInfo(openPath).isFile() || !fluid_->fluid_is_midifile(path.constData()))
+            return kErrCannotOpen;
+        player_ = fluid_->new_fluid_player(synth_);
+        if (!player_ || fluid_->fluid_player_add(player_, path.constData()) != FLUID_OK) {
             closePlayer();
             return kErrCannotOpen;
         }
@@ -109,15 +113,15 @@ int FluidMidiDevice::SendCommand(const QString& command, QString* reply) {
     }
     if (cmd == QLatin1String("play midi")) {
         if (!player_) return kErrNotOpen;
-        fluid_player_seek(player_, 0);
-        playing_ = fluid_player_play(player_) == FLUID_OK;
+        fluid_->fluid_player_seek(player_, 0);
+        playing_ = fluid_->fluid_player_play(player_) == FLUID_OK;
         return playing_ ? 0 : kErrCannotOpen;
     }
     if (cmd == QLatin1String("stop midi")) {
         if (!player_) return kErrNotOpen;
-        fluid_player_stop(player_);
+        fluid_->fluid_player_stop(player_);
         playing_ = false;
-        if (synth_) fluid_synth_all_notes_off(synth_, -1);
+        if (synth_) fluid_->fluid_synth_all_notes_off(synth_, -1);
         return 0;
     }
     if (cmd == QLatin1String("close midi")) {
@@ -126,15 +130,16 @@ int FluidMidiDevice::SendCommand(const QString& command, QString* reply) {
         return 0;
     }
     if (cmd == QLatin1String("status midi length") || cmd == QLatin1String("status midi position")) {
-        int length = player_ ? fluid_player_get_total_ticks(player_) : 0;
+        int length = player_ ? fluid_->fluid_player_get_total_ticks(player_) : 0;
         if (length < 0) length = 0;
         if (cmd.endsWith(QLatin1String("length"))) {
             if (reply) *reply = QString::number(length);
             return player_ ? 0 : kErrNotOpen;
         }
-        int pos = player_ ? fluid_player_get_current_tick(player_) : 0;
+        int pos = player_ ? fluid_->fluid_player_get_current_tick(player_) : 0;
         // The player keeps ticking past the end and reports DONE a little later: the end is the length.
-        if (player_ && playing_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) pos = length;
+        if (player_ && playing_ && fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+            pos = length;
         pos = std::clamp(pos, 0, length);
         if (reply) *reply = QString::number(pos);
         return player_ ? 0 : kErrNotOpen;

@@ -18,6 +18,7 @@ struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 struct _fluid_player_t;
+struct FluidLibrary;
 
 // FluidSynth behind the text commands. Without a soundfont or an audio device it is unavailable and
 // every open fails quietly.
@@ -51,6 +52,7 @@ private:
     void closePlayer();
 
     DriverFactory makeDriver_;
+    const FluidLibrary* fluid_ = nullptr; // loaded when the music first opens
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;
