@@ -22,10 +22,14 @@ test: build
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300
 
-bench: deps
+# The core benchmarks build apart from the windows; the start-up one times the game of the usual build.
+bench: configure
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFELTMORE_BENCH=ON -DFELTMORE_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j$(JOBS) --target benchmarks
-	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+	@cmake --build $(BUILD) -j$(JOBS) --target blackjack
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; \
+	  FELTMORE_BLACKJACK=$(abspath $(BUILD))/blackjack "$$b" || exit 1; done
 
 # `make install PREFIX=/opt/feltmore` (DESTDIR is honoured too): the two programs, their data, launcher,
 # icons, AppStream data and manual pages.

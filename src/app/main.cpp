@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/StartupProbe.h"
 #include "ui/CountingCommands.h"
 #include "ui/frmMain.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     AttachCountingTraining(table);
     shell.SetTableWindow(&table);
     shell.Help().SetMissingWindows([&table](const QString& page) { return table.MissingWindows(page); });
+    if (startupprobe::Requested()) startupprobe::Watch(&table);
     table.show();
     table.activateWindow();
     if (demo) table.ShowDemo();
