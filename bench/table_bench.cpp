@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 int main(int argc, char** argv) {
     const long rounds = argc > 1 ? std::atol(argv[1]) : 1000000;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     long games = 1;
     long moves = 0;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     while (played < rounds) {
         if (table.TableBalance < s.TableMin && table.MoneyOnFelt() == 0) {
             table.NewGame();
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("table_bench: %ld rounds (%ld games, %ld moves) in %.2f s\n", played, games, moves, seconds);
-    std::printf("table_bench: %.0f rounds per second\n", played / seconds);
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("table_bench: %.0f rounds per second, %.0f per processor-second\n", played / seconds,
+                played / cpuSeconds);
     std::printf("table_bench: peak memory %ld KiB (ru_maxrss)\n", usage.ru_maxrss);
     std::printf("table_bench: balance %d, games won-lost-pushed %d-%d-%d in the last game\n",
                 table.TableBalance, table.GameWins, table.GameLosses, table.GamePushes);

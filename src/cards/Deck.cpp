@@ -127,19 +127,28 @@ void cDeck::NewDeck(bool keepTableCards) {
         }
 
         line = 5;
+        // The cards are made once per shoe size and reused by every later shoe; the deal and the table
+        // set a card's face and place, so only what the build decides is set again here.
         const bool counting = countingMode();
-        cards_.reserve(totalCards_);
-        int sequence = 0;
-        for (int deck = 1; deck <= numDecks_; ++deck) {
-            for (int suit = 1; suit <= 4; ++suit) {
-                for (int rank = 1; rank <= 13; ++rank) {
-                    CardPtr card = MakeCard(rank, suit);
-                    card->Played = false;
-                    card->AbsoluteIndex = QString::number(++sequence) + QLatin1Char('C');
-                    if (counting) card->Count = host_->CountTag(card->Value);
-                    cards_.append(card);
+        if (pool_.size() != static_cast<size_t>(totalCards_)) {
+            pool_.clear();
+            pool_.reserve(totalCards_);
+            int sequence = 0;
+            for (int deck = 1; deck <= numDecks_; ++deck) {
+                for (int suit = 1; suit <= 4; ++suit) {
+                    for (int rank = 1; rank <= 13; ++rank) {
+                        CardPtr card = MakeCard(rank, suit);
+                        card->AbsoluteIndex = QString::number(++sequence) + QLatin1Char('C');
+                        pool_.push_back(std::move(card));
+                    }
                 }
             }
+        }
+        cards_.reserve(totalCards_);
+        for (const CardPtr& card : pool_) {
+            card->Played = false;
+            card->Count = counting ? host_->CountTag(card->Value) : 0;
+            cards_.append(card);
         }
         built_ = true;
 
@@ -184,13 +193,13 @@ void cDeck::Shuffle() {
         }
 
         line = 3;
-        QList<CardPtr> shuffled;
-        shuffled.reserve(n);
+        scratch_.clear();
+        scratch_.reserve(n);
         for (int i = 0; i < n; ++i)
-            shuffled.append(cards_[order_[i] - 1]);
+            scratch_.append(std::move(cards_[order_[i] - 1]));
 
         line = 4;
-        cards_ = std::move(shuffled);
+        cards_.swap(scratch_);
 
         line = 5;
         if (sounds() && view_) view_->PlaySound(QStringLiteral("shuffle.wav"));

@@ -49,7 +49,7 @@ public:
     // Builds, shuffles and prepares a full shoe; with keepTableCards the cards now on the table are
     // left out of it. Resets the running count to StartCount and hides the cut card.
     void NewDeck(bool keepTableCards = false);
-    // Fisher-Yates over the full shoe, reseeding the generator first.
+    // Fisher-Yates over the full shoe, reseeding the generator first (see RandomSource::reseed).
     void Shuffle();
 
     // Deals the next card (rebuilding the shoe when it is empty or a reshuffle is due). faceUpDown 1
@@ -115,6 +115,8 @@ private:
 
     QList<CardPtr> cards_;
     QList<CardPtr> dealt_;
+    std::vector<CardPtr> pool_; // every card of the shoe, made once per shoe size
+    QList<CardPtr> scratch_;    // the shuffle's second buffer
     std::vector<int16_t> order_;
     int16_t totalCards_ = 52;
     int16_t numDecks_ = 1;

@@ -8,7 +8,12 @@ int RandomSource::pick(int low, int high) {
     return static_cast<int>(std::floor(low + static_cast<double>(r) * (high - low + 1)));
 }
 
-ClockRandom::ClockRandom() { reseed(); }
+ClockRandom::ClockRandom() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::random_device device;
+    std::seed_seq seq{static_cast<unsigned>(now), static_cast<unsigned>(now >> 32), device()};
+    engine_.seed(seq);
+}
 
 float ClockRandom::nextSingle() {
     // 24 random bits give every representable single in [0, 1) on an even grid, never 1.0.
@@ -16,10 +21,8 @@ float ClockRandom::nextSingle() {
 }
 
 void ClockRandom::reseed() {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::random_device device;
-    std::seed_seq seq{static_cast<unsigned>(now), static_cast<unsigned>(now >> 32), device()};
-    engine_.seed(seq);
+    // Seeded once when made: the stream goes on from there, as unpredictable as a new seed and without
+    // opening the system's entropy source before every shuffle.
 }
 
 float SequenceRandom::nextSingle() {

@@ -11,7 +11,8 @@ public:
     virtual ~RandomSource() = default;
     // A uniform value in [0, 1) of single precision.
     virtual float nextSingle() = 0;
-    // Reseed from the clock (a fixed source ignores this).
+    // Start afresh before a shuffle (the clock source is seeded once and goes on; a fixed source ignores
+    // this).
     virtual void reseed() = 0;
     // Int(low + r * (high - low + 1)): a whole number from low to high inclusive.
     int pick(int low, int high);

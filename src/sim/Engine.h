@@ -63,6 +63,7 @@ struct Situation {
     bool canSplit = false;
     bool canSurrender = false;
     bool refused = false; // the last answer for this hand was refused
+    Move refusedMove = Move::Stand;
 };
 
 class Engine {
@@ -217,6 +218,7 @@ template <class Decider> int Engine::playRound(Decider& decider) {
             const Move move = asked < 8 ? decider.decide(*this, s) : Move::Stand;
             if (apply(decider, move)) break;
             s.refused = true;
+            s.refusedMove = move;
         }
     }
     return result_;

@@ -313,7 +313,7 @@ void Table::UpdateCurrentCount() {
     Run("frmMain.UpdateCurrentCount", [&](int& line) {
         line = 1;
         // The label keeps its last text while counting mode is off, and shows nothing new while hidden.
-        if (CountHidden || !settings_.CountingMode) return;
+        if (CountHidden || !settings_.CountingMode || silent()) return;
         line = 2;
         const int left = Deck ? Deck->CardsRemaining() : 0;
         view_->UpdateCurrentCount(counting::CountText(Shoe.RunningCount, left));

@@ -300,6 +300,8 @@ private:
 
     Settings& settings_;
     TableView silentView_;
+    // No view was given: texts only a view would show are not made.
+    bool silent() const { return view_ == &silentView_; }
     TableView* view_ = nullptr;
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource* random_ = nullptr;

@@ -482,7 +482,7 @@ QString Table::DealerTotalText() const {
 }
 
 void Table::UpdateHandTotals(bool dash) {
-    if (DrillsOpen) return;
+    if (DrillsOpen || silent()) return;
     const QString player = dash ? QStringLiteral(" - ") : PlayerTotalText();
     const QString dealer = dash ? QStringLiteral(" - ") : DealerTotalText();
     view_->UpdateHandTotals(QStringLiteral("Player: ") + player, QStringLiteral("Dealer: ") + dealer);
