@@ -16,6 +16,8 @@ const Command kCommands[] = {
      "feltmore-sim strategy [--out FILE.BST] [options]\n"
      "Computes the basic strategy for the rules, prints it, and writes it to FILE.BST when given.\n",
      RunStrategy},
+    {"run", "simulate the rules with a strategy, a count, a bet ramp and index plays", kRunUsage,
+     RunSimulate},
 };
 
 } // namespace

@@ -22,5 +22,7 @@ inline constexpr int kExitUsage = 2;
 
 int RunExact(const QStringList& arguments);
 int RunStrategy(const QStringList& arguments);
+int RunSimulate(const QStringList& arguments);
+extern const char* const kRunUsage;
 
 } // namespace cli

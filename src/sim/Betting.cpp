@@ -71,7 +71,14 @@ QString ParseIndexLine(const QString& raw, IndexPlays& plays) {
     const int hash = line.indexOf(QLatin1Char('#'));
     if (hash >= 0) line.truncate(hash);
     line = line.trimmed();
-    if (line.isEmpty()) return {};
+    // The shipped files are keyed settings files: "[Index Plays]", "; notes", "Insurance=3", "1=16v10:0:S".
+    if (line.isEmpty() || line.startsWith(QLatin1Char('[')) || line.startsWith(QLatin1Char(';'))) return {};
+    if (const int eq = line.indexOf(QLatin1Char('=')); eq > 0) {
+        const QString key = line.left(eq).trimmed();
+        bool numbered = false;
+        key.toInt(&numbered);
+        line = numbered ? line.mid(eq + 1).trimmed() : key + QLatin1Char(':') + line.mid(eq + 1).trimmed();
+    }
     const QStringList f = line.split(QLatin1Char(':'));
     bool ok = false;
     if (f.size() == 2 && (f[0].trimmed().compare(QLatin1String("Insurance"), Qt::CaseInsensitive) == 0 ||
@@ -125,12 +132,13 @@ QString ReadIndexFile(const QString& path, IndexPlays& plays) {
 void IndexPlays::prepare() {
     for (auto& kind : slot_)
         for (auto& key : kind)
-            for (int16_t& s : key)
-                s = -1;
+            for (auto& up : key)
+                up[0] = up[1] = -1;
     for (size_t i = 0; i < plays.size(); ++i) {
         const IndexPlay& p = plays[i];
         if (p.hand.key >= 0 && p.hand.key < CompiledStrategy::kKeys && p.up >= 1 && p.up <= 10)
-            slot_[static_cast<int>(p.hand.kind)][p.hand.key][p.up] = static_cast<int16_t>(i);
+            slot_[static_cast<int>(p.hand.kind)][p.hand.key][p.up][p.atOrAbove == Move::Surrender ? 1 : 0] =
+                static_cast<int16_t>(i);
     }
 }
 
@@ -142,36 +150,43 @@ Move CountingPlayer::decide(const Engine& e, const Situation& s) const {
         return plain == Move::Hit && s.refusedMove != Move::Hit ? Move::Hit : Move::Stand;
     }
     if (s.hand->count == 1) return Move::Hit; // a split hand waiting for its second card
-    const int possible = PossibleMask(s);
-    if (indices_) {
-        if (const IndexPlay* play = indices_->find(key, s.up)) {
-            const bool above = count(e) >= play->count;
-            std::optional<Move> move = above ? std::optional<Move>(play->atOrAbove) : play->below;
-            if (!move) {
-                switch (play->atOrAbove) {
-                case Move::Stand:
-                    move = Move::Hit;
-                    break;
-                case Move::Hit:
-                    move = Move::Stand;
-                    break;
-                case Move::Double:
-                    move = strategy_.lookup(key, s.up, possible & ~1);
-                    break;
-                case Move::Split:
-                    move = strategy_.lookup(key, s.up, possible & ~2);
-                    break;
-                case Move::Surrender:
-                    move = strategy_.lookup(key, s.up, possible & ~4);
-                    break;
-                }
+    int possible = PossibleMask(s);
+    if (!indices_) return strategy_.lookup(key, s.up, possible);
+
+    const int c = count(e);
+    // Surrender is decided first: by its index where there is one, else as the strategy says.
+    if (const IndexPlay* r = indices_->find(key, s.up, true)) {
+        if (s.canSurrender && c >= r->count) return Move::Surrender;
+        possible &= ~4;
+    } else if (s.canSurrender && strategy_.lookup(key, s.up, possible) == Move::Surrender) {
+        return Move::Surrender;
+    }
+    if (const IndexPlay* play = indices_->find(key, s.up, false)) {
+        std::optional<Move> move = c >= play->count ? std::optional<Move>(play->atOrAbove) : play->below;
+        if (!move) {
+            switch (play->atOrAbove) {
+            case Move::Stand:
+                move = Move::Hit;
+                break;
+            case Move::Hit:
+                move = Move::Stand;
+                break;
+            case Move::Double:
+                move = strategy_.lookup(key, s.up, possible & ~1);
+                break;
+            case Move::Split:
+                move = strategy_.lookup(key, s.up, possible & ~2);
+                break;
+            case Move::Surrender:
+                break;
             }
-            const bool can = *move == Move::Double      ? s.canDouble
-                             : *move == Move::Split     ? s.canSplit
-                             : *move == Move::Surrender ? s.canSurrender
-                                                        : true;
-            if (can) return *move;
         }
+        const bool can = !move                      ? false
+                         : *move == Move::Double    ? (possible & 1) != 0
+                         : *move == Move::Split     ? (possible & 2) != 0
+                         : *move == Move::Surrender ? (possible & 4) != 0
+                                                    : true;
+        if (can) return *move;
     }
     return strategy_.lookup(key, s.up, possible);
 }

@@ -7,7 +7,8 @@
 // The hand is a hard total, a soft hand "A<card>" (A7 = soft 18) or a pair "<card><card>" (TT, 88, AA);
 // the up-card 2..9, T or A. Below the number the hand is played the other way: a stand hits, a hit
 // stands, and a double, split or surrender is played as the strategy plays the hand without that move;
-// a fourth field names that move instead.
+// a fourth field names that move instead. A file may also be a keyed settings file: a section
+// "[Index Plays]" with "Insurance=3" and numbered plays "1=16v10:0:S".
 
 #include "sim/CompiledStrategy.h"
 
@@ -56,17 +57,17 @@ public:
     std::vector<IndexPlay> plays;
     std::optional<int> insuranceAt;
 
-    // Builds the lookup; call after changing plays.
+    // Builds the lookup; call after changing plays. A hand may have a surrender index and one other.
     void prepare();
-    const IndexPlay* find(HandKey key, int up) const {
+    const IndexPlay* find(HandKey key, int up, bool surrender) const {
         if (key.key >= CompiledStrategy::kKeys) return nullptr;
-        const int i = slot_[static_cast<int>(key.kind)][key.key][up];
+        const int i = slot_[static_cast<int>(key.kind)][key.key][up][surrender ? 1 : 0];
         return i < 0 ? nullptr : &plays[static_cast<size_t>(i)];
     }
     bool empty() const { return plays.empty(); }
 
 private:
-    int16_t slot_[3][CompiledStrategy::kKeys][11];
+    int16_t slot_[3][CompiledStrategy::kKeys][11][2];
 };
 
 // Parses one line ("#" starts a comment; blank lines are skipped); "" when fine, else the fault.
