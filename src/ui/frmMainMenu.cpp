@@ -5,6 +5,7 @@
 #include "ui/frmBank.h"
 #include "ui/frmColorPicker.h"
 #include "ui/frmMain.h"
+#include "ui/frmSimulate.h"
 #include "ui/frmStakeCalculator.h"
 
 #include <QMenuBar>
@@ -59,6 +60,7 @@ void frmMain::SetMenus() {
         scale->setChecked(settings_.ScaleTable != 0);
         QMenu* tools = menu(nullptr, "mnuTools", "Too&ls", "");
         add(tools, {"mnuStakeCalculator", "&Play Stake Calculator...", "", "Calc"});
+        add(tools, {"mnuSimulate", "S&imulate...", "", "Dice"});
         add(tools, {"mnuScreenColors", "Screen Colors...", "", "Colors"});
         QMenu* training = menu(nullptr, "mnuTraining", "&Training", "");
         add(training, {"mnuBasicStrategies", "Select/Create &Basic Strategies", "", "Strategy"});
@@ -117,6 +119,17 @@ void frmMain::SetMenus() {
                 calculator.DealerPlaying = [this] { return table_ && table_->DealerPlaying; };
                 calculator.exec();
             });
+        });
+        connect(actions_.value(QStringLiteral("mnuSimulate")), &QAction::triggered, this, [this] {
+            // Modeless, one at a time: the table plays on while it runs.
+            frmSimulate* open = findChild<frmSimulate*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!open) {
+                open = new frmSimulate(settings_, this);
+                open->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            open->show();
+            open->raise();
+            open->activateWindow();
         });
         connect(actions_.value(QStringLiteral("mnuDrills")), &QAction::triggered, this, [this] {
             runCommand([this] {

@@ -1,0 +1,90 @@
+// The Simulate window: it opens with the game as set up, refuses a bad ramp, and a short run shows its
+// figures and both charts.
+
+#include "ui/frmSimulate.h"
+#include "settings/Settings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtCharts/QChartView>
+#include <QtTest>
+
+class frmSimulateTest : public QObject {
+    Q_OBJECT
+
+    static Settings SixDecks(bool counting) {
+        Settings s;
+        s.NumDecks = 6;
+        s.SplitBase = 1;
+        s.NumSplits = 3;
+        s.DoubleDown = 1;
+        s.DealerPeeks = 2;
+        s.Surrender = 2;
+        s.DoubleDownAfterSplit = 1;
+        s.DoubleDownSoft = 1;
+        s.Insurance = 1;
+        s.ShufflePointText = QStringLiteral("1/4 Cards Remaining");
+        if (counting) {
+            s.CountingMode = true;
+            s.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+            s.CountingSystem = QStringLiteral("/somewhere/Hi-Lo.CSY");
+        }
+        return s;
+    }
+
+private slots:
+    void opensWithTheGameAsSetUp() {
+        const Settings s = SixDecks(true);
+        frmSimulate form(s);
+        QVERIFY(form.lblSetup->text().contains(QStringLiteral("Hi-Lo")));
+        QVERIFY(form.txtRamp->isEnabled());
+        QVERIFY(form.findChild<QChartView*>(QStringLiteral("chtPaths")));
+        QVERIFY(form.findChild<QChartView*>(QStringLiteral("chtFinals")));
+        QVERIFY(!form.cmdCancel->isEnabled());
+    }
+
+    void aBadRampIsRefusedWithAReason() {
+        const Settings s = SixDecks(true);
+        frmSimulate form(s);
+        form.txtRamp->setText(QStringLiteral("1:x"));
+        QVERIFY(!form.Run());
+        QVERIFY(form.lblStatus->text().startsWith(QStringLiteral("Bet ramp:")));
+        QVERIFY(!form.Running());
+    }
+
+    void aRunShowsItsFiguresAndCharts() {
+        const Settings s = SixDecks(false);
+        frmSimulate form(s);
+        QVERIFY(!form.txtRamp->isEnabled()); // no count: flat bets
+        form.cboRounds->setCurrentIndex(0);  // 100 000 rounds
+        QSignalSpy done(&form, &frmSimulate::finished);
+        QVERIFY(form.Run());
+        QVERIFY(form.cmdCancel->isEnabled());
+        QVERIFY(done.wait(60000));
+        QVERIFY(form.lblFigures->text().contains(QStringLiteral("EV per round")));
+        QVERIFY(form.lblStatus->text().contains(QStringLiteral("100")));
+        QCOMPARE(form.prgRounds->value(), form.prgRounds->maximum());
+        QVERIFY(!form.findChild<QChartView*>(QStringLiteral("chtPaths"))->chart()->series().isEmpty());
+        QVERIFY(!form.findChild<QChartView*>(QStringLiteral("chtFinals"))->chart()->series().isEmpty());
+    }
+
+    void cancelStopsARunEarly() {
+        const Settings s = SixDecks(false);
+        frmSimulate form(s);
+        form.cboRounds->setCurrentIndex(form.cboRounds->count() - 1); // a billion rounds
+        QSignalSpy done(&form, &frmSimulate::finished);
+        QVERIFY(form.Run());
+        form.Cancel();
+        QVERIFY(done.wait(60000));
+        QVERIFY(form.lblStatus->text().startsWith(QStringLiteral("Cancelled")));
+        QVERIFY(form.cmdRun->isEnabled());
+    }
+};
+
+QTEST_MAIN(frmSimulateTest)
+#include "frmSimulateTest.moc"
