@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "ui/Artwork.h"
+
 #include "app/Shutdown.h"
 
 #include "common/ErrorReport.h"
@@ -97,7 +99,7 @@ AppShell::StartResult AppShell::Start(const QStringList& arguments) {
 void AppShell::ShowSplash() {
     if (splash_) return;
     err::Guarded(QStringLiteral("SubMainErr"), 4, [&] {
-        splash_ = new frmSplash;
+        splash_ = new frmSplash(nullptr, Artwork::DefaultDiskCache());
         splash_->ShowNow();
     });
 }

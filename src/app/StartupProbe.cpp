@@ -1,5 +1,7 @@
 #include "app/StartupProbe.h"
 
+#include "common/StartupTrace.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -22,6 +24,7 @@ protected:
             // The window's widgets are painted and put on screen together; the next turn of the event
             // loop comes after that.
             QTimer::singleShot(0, [] {
+                starttrace::Mark("first paint done");
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
                 // Nothing of the session is worth keeping: end without the closing dialogs and saves.

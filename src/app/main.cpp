@@ -1,21 +1,28 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/StartupProbe.h"
+#include "common/StartupTrace.h"
 #include "ui/CountingCommands.h"
+#include "ui/PaintedIconStyle.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     if (const auto code = commandline::AnswerTextOnly(argc, argv)) return *code;
+    starttrace::Mark("main");
     QApplication app(argc, argv);
+    QApplication::setStyle(new PaintedIconStyle);
+    starttrace::Mark("application");
     // Ties the windows to the installed launcher, its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.feltmore.Feltmore"));
     AppShell shell;
     if (shell.Start(app.arguments()) != AppShell::StartResult::Run) return shell.ExitCode();
     // --demo lays a hand out on the table to show it off; it plays nothing and stays silent.
     const bool demo = app.arguments().contains(QStringLiteral("--demo"));
+    starttrace::Mark("shell started");
     shell.ShowSplash();
+    starttrace::Mark("splash shown");
     frmMain::Options options;
     options.programFolder = shell.ProgramFolder();
     options.messages = &shell.Messages();
@@ -25,14 +32,18 @@ int main(int argc, char** argv) {
     options.terminate = [&shell](const std::function<void()>& stopMusic) { shell.Terminate(stopMusic); };
     options.startupNotices = !demo;
     options.audio = !demo;
+    options.artworkCache = Artwork::DefaultDiskCache();
     frmMain table(options);
+    starttrace::Mark("table window built");
     if (!table.Form_Load()) return 1;
+    starttrace::Mark("table window loaded");
     AttachCountingTraining(table);
     shell.SetTableWindow(&table);
     shell.Help().SetMissingWindows([&table](const QString& page) { return table.MissingWindows(page); });
     if (startupprobe::Requested()) startupprobe::Watch(&table);
     table.show();
     table.activateWindow();
+    starttrace::Mark("table window shown");
     if (demo) table.ShowDemo();
     return QApplication::exec();
 }

@@ -4,7 +4,15 @@
 
 #include "ui/ArtCommon.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstring>
 
 #include <QtMath>
 
@@ -16,10 +24,84 @@ QPixmap Artwork::cached(const QString& name, qreal dpr, const std::function<QPix
     const QString key = name + QLatin1Char('@') + QString::number(dpr);
     auto it = cache_.constFind(key);
     if (it != cache_.constEnd()) return *it;
-    QPixmap pixmap = make(dpr);
+    QPixmap pixmap =
+        diskCache_.isEmpty() ? make(dpr) : CachedOnDisk(diskCache_, key, [&] { return make(dpr); });
     cache_.insert(key, pixmap);
     return pixmap;
 }
+
+// ------------------------------------------------------------------------------------------ disk cache
+
+namespace {
+
+// A cached picture: this tag, width, height and pixel ratio, then the premultiplied ARGB pixels row by
+// row. Plain pixels read back faster than any image format decodes.
+constexpr char kTag[8] = {'F', 'E', 'L', 'T', 'A', 'R', 'T', '1'};
+
+struct Header {
+    char tag[8];
+    qint32 width;
+    qint32 height;
+    double dpr;
+};
+
+} // namespace
+
+QString Artwork::DefaultDiskCache() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty()) return QString();
+    // A build is known by the program file's size and time: pictures painted by another build may differ.
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString build = QStringLiteral("%1.%2.%3-%4-%5")
+                              .arg(FELTMORE_VERSION_MAJOR)
+                              .arg(FELTMORE_VERSION_MINOR)
+                              .arg(FELTMORE_VERSION_REVISION)
+                              .arg(program.size(), 0, 16)
+                              .arg(program.lastModified().toMSecsSinceEpoch(), 0, 16);
+    QDir root(base + QStringLiteral("/feltmore/artwork"));
+    if (!root.exists()) root.mkpath(QStringLiteral("."));
+    for (const QString& other : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (other != build) QDir(root.filePath(other)).removeRecursively();
+    return root.mkpath(build) ? root.filePath(build) : QString();
+}
+
+namespace {
+
+QPixmap FromDisk(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QPixmap();
+    Header header{};
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        std::memcmp(header.tag, kTag, sizeof kTag) != 0 || header.width <= 0 || header.height <= 0 ||
+        header.width > 16384 || header.height > 16384)
+        return QPixmap();
+    QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
+    const qint64 row = qint64(header.width) * 4;
+    for (int y = 0; y < header.height; ++y)
+        if (file.read(reinterpret_cast<char*>(image.scanLine(y)), row) != row) return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(header.dpr);
+    return pixmap;
+}
+
+void ToDisk(const QString& path, const QPixmap& pixmap) {
+    if (pixmap.isNull()) return;
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Header header{};
+    std::memcpy(header.tag, kTag, sizeof kTag);
+    header.width = image.width();
+    header.height = image.height();
+    header.dpr = pixmap.devicePixelRatio();
+    // Written whole or not at all: a half-written picture would be read as a wrong one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        file.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
+    file.commit();
+}
+
+} // namespace
 
 QPixmap Artwork::arrow(qreal dpr) {
     return cached(QStringLiteral("arrow"), dpr, [](qreal r) {
@@ -256,4 +338,16 @@ QIcon Artwork::icon(const QString& key) {
         icon.addPixmap(art::Paint(QSize(16, 16), dpr, [&key](QPainter& p) { paintIcon(p, key); }));
     icons_.insert(key, icon);
     return icon;
+}
+
+QPixmap Artwork::CachedOnDisk(const QString& folder, const QString& key,
+                              const std::function<QPixmap()>& make) {
+    if (folder.isEmpty()) return make();
+    const QString path = folder + QLatin1Char('/') + key + QStringLiteral(".argb");
+    QPixmap pixmap = FromDisk(path);
+    if (pixmap.isNull()) {
+        pixmap = make();
+        ToDisk(path, pixmap);
+    }
+    return pixmap;
 }

@@ -31,6 +31,16 @@ public:
     // The printed rule under the arc changes with the house rule on soft 17.
     void setDealerHitsSoft17(bool hits);
 
+    // Painting the table's pictures takes about a tenth of a second, so once painted they are kept in
+    // this folder as plain pixels and read back on the next start; "" keeps them in memory only.
+    void setDiskCache(const QString& folder) { diskCache_ = folder; }
+    // The folder for this build of the program in the user's cache (a new build paints afresh; the
+    // folders of other builds are removed). "" when there is no cache location.
+    static QString DefaultDiskCache();
+    // A picture from the cache folder under `key`, painted by `make` and kept there when it is not.
+    static QPixmap CachedOnDisk(const QString& folder, const QString& key,
+                                const std::function<QPixmap()>& make);
+
     QPixmap felt(qreal dpr);
     QPixmap statusPlate(qreal dpr);
     QPixmap actionPanel(qreal dpr, bool lit);
@@ -55,6 +65,7 @@ private:
     QPixmap cached(const QString& name, qreal dpr, const std::function<QPixmap(qreal)>& make);
 
     QHash<QString, QPixmap> cache_;
+    QString diskCache_;
     QHash<QString, QIcon> icons_;
     bool hitsSoft17_ = false;
     QCursor hand_;

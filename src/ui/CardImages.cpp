@@ -40,10 +40,22 @@ QString CardImages::ElementId(int cardNumber) {
 }
 
 int CardImages::InitializeDeck(PicturePanel* /*felt*/) {
+    return ChooseDeck() != 0 && LoadDeck() ? 1 : 0;
+}
+
+int CardImages::ChooseDeck() {
+    pending_.clear();
+    for (const QString& file : deckFiles_)
+        if (QFile::exists(file)) pending_ << file;
+    return pending_.isEmpty() ? 0 : 1;
+}
+
+bool CardImages::LoadDeck() {
+    if (renderer_) return true;
     // Some system decks refer to symbols before defining them; the renderer copes but complains loudly.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    for (const QString& file : deckFiles_) {
-        if (!QFile::exists(file)) continue;
+    while (!pending_.isEmpty()) {
+        const QString file = pending_.takeFirst();
         auto renderer = std::make_unique<QSvgRenderer>(file);
         if (!renderer->isValid() || !renderer->elementExists(QStringLiteral("club_1")) ||
             !renderer->elementExists(QStringLiteral("spade_king")))
@@ -51,9 +63,10 @@ int CardImages::InitializeDeck(PicturePanel* /*felt*/) {
         renderer_ = std::move(renderer);
         deckFile_ = file;
         cache_.clear();
-        return 1;
+        pending_.clear();
+        return true;
     }
-    return 0;
+    return false;
 }
 
 void CardImages::SetCurrentBack(int back) {
@@ -74,7 +87,7 @@ QPixmap CardImages::facePixmap(int cardNumber, qreal dpr) {
     if (it != cache_.constEnd()) return *it;
     QImage image(QSize(kCardWidth, kCardHeight) * dpr, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (renderer_) {
+    if (LoadDeck()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -29,6 +29,12 @@ public:
 
     // Non-zero when a deck was found and renders; 0 when the layer is unusable.
     int InitializeDeck(PicturePanel* felt);
+    // Reading a deck takes tens of milliseconds, which a start-up can leave until the table shows:
+    // ChooseDeck only finds the deck files there are (0 when none), LoadDeck reads them, best first,
+    // until one renders (false when none does). A card drawn before LoadDeck loads the deck itself.
+    int ChooseDeck();
+    bool LoadDeck();
+    bool deckLoaded() const { return renderer_ != nullptr; }
     void SetCurrentBack(int back);
     int CurrentBack() const { return currentBack_; }
     void DrawBack(PicturePanel* window, int back, int x, int y);
@@ -56,6 +62,7 @@ private:
 
     QStringList deckFiles_;
     QString deckFile_;
+    QStringList pending_; // deck files chosen and not read yet
     std::unique_ptr<QSvgRenderer> renderer_;
     std::array<bool, 53> faceUp_{};
     int currentBack_ = 6;

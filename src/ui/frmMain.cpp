@@ -9,8 +9,10 @@
 #include "common/ErrorReport.h"
 #include "common/Paths.h"
 #include "common/Random.h"
+#include "common/StartupTrace.h"
 #include "table/Table.h"
 #include "training/counting/CountTracking.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/ArtCommon.h"
 #include "ui/PicturePanel.h"
 #include "ui/ShoeGauge.h"
@@ -71,10 +73,13 @@ frmMain::frmMain(Options options)
     messages_->SetPlacer([this](QWidget* window) { PlaceOffTheCards(window); });
     settings_.ProgramFolder = options_.programFolder;
     settings_.ColorStatus = 65535;
+    art_.setDiskCache(options_.artworkCache);
     buildControls();
+    starttrace::Mark("table controls");
     buildStatusLabels();
     buildSideBetPanels();
     connectInput();
+    starttrace::Mark("status and side-bet panels");
     // The table goes into the view once every panel is on it: the view shows it, and a panel made after
     // that would stay hidden.
     proxy_ = scene_->addWidget(client);
@@ -309,6 +314,7 @@ bool frmMain::Form_Load() {
             picStatus->picture().deviceIndependentSize().height() / double(Artwork::kStatusSize.height());
         step = 3;
         loadTiles();
+        starttrace::Mark("tiles");
         step = 4;
         if (!qFuzzyCompare(StatusScaleX, 1.0) || !qFuzzyCompare(StatusScaleY, 1.0))
             ScaleStatusPanel(StatusScaleX, StatusScaleY);
@@ -323,6 +329,7 @@ bool frmMain::Form_Load() {
         step = 14;
         SetMenus();
         TableConfigHost::AttachTo(*this);
+        starttrace::Mark("menus");
         step = 15;
         ShowTableMessage(QStringLiteral("Good Luck Playing ") + err::ProgramTitle() + QStringLiteral("."),
                          QStringLiteral("Announce"), true);
@@ -331,8 +338,10 @@ bool frmMain::Form_Load() {
         step = 17;
         if (options_.closeSplash) options_.closeSplash();
         LoadRulesAndOptions(settings_, *this);
+        starttrace::Mark("rules and options");
         art_.setDealerHitsSoft17(settings_.HitSoft17 != 0);
         picFelt->setPicture(art_.felt(RenderRatio()));
+        starttrace::Mark("felt");
         if (QAction* scale = menuAction(QStringLiteral("mnuScaleTable"))) {
             const QSignalBlocker quiet(scale);
             scale->setChecked(settings_.ScaleTable != 0);
@@ -344,7 +353,21 @@ bool frmMain::Form_Load() {
         else if (settings_.WindowState == 1)
             setWindowState(Qt::WindowMinimized);
         step = 19;
-        if (cards_.InitializeDeck(picFelt) == 0) {
+        // The deck is read once the table is on screen (it takes longer than drawing the table); a card
+        // dealt before that reads it at once.
+        const int deckReady = cards_.ChooseDeck();
+        if (deckReady != 0) {
+            AfterFirstPaint(tableView->viewport(), this, [this] {
+                if (cards_.LoadDeck()) return;
+                QMessageBox::critical(this, QStringLiteral("Attention"),
+                                      QStringLiteral("Unable to Initialize QCard32.DLL\n") +
+                                          err::ProgramTitle() +
+                                          QStringLiteral(" was not properly installed."));
+                QCoreApplication::exit(1);
+            });
+        }
+        starttrace::Mark("card deck");
+        if (deckReady == 0) {
             QMessageBox::critical(this, QStringLiteral("Attention"),
                                   QStringLiteral("Unable to Initialize QCard32.DLL\n") + err::ProgramTitle() +
                                       QStringLiteral(" was not properly installed."));
@@ -383,6 +406,7 @@ bool frmMain::Form_Load() {
         CenterWindow();
         step = 26;
         CheckDisplayAndSound();
+        starttrace::Mark("display and sound");
         ShowStartNewGame(true);
         // The felt holds the keyboard at start-up, so the table's keys work at once.
         tableView->setFocus();

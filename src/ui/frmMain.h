@@ -55,6 +55,8 @@ public:
         bool audio = true;
         // Card decks to look for, best first (empty: the system's).
         QStringList deckFiles;
+        // Where painted artwork is kept between starts (Artwork::setDiskCache); "" paints it every time.
+        QString artworkCache;
     };
 
     explicit frmMain(Options options);

@@ -1,14 +1,15 @@
 #include "ui/frmSplash.h"
 
-#include "ui/ShellArt.h"
 #include "common/ErrorReport.h"
+#include "ui/Artwork.h"
+#include "ui/ShellArt.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
-frmSplash::frmSplash(QWidget* parent)
+frmSplash::frmSplash(QWidget* parent, const QString& artworkCache)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -24,7 +25,8 @@ frmSplash::frmSplash(QWidget* parent)
         setAutoFillBackground(true);
         const QScreen* screen = QGuiApplication::primaryScreen();
         const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-        picture_ = shellart::SplashPicture(dpr);
+        picture_ = Artwork::CachedOnDisk(artworkCache, QStringLiteral("splash@%1").arg(dpr),
+                                         [dpr] { return shellart::SplashPicture(dpr); });
         if (screen) move(screen->availableGeometry().center() - rect().center());
     });
 }

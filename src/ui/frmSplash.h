@@ -8,7 +8,8 @@
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    // `artworkCache`: where the painted picture is kept between starts (Artwork::CachedOnDisk).
+    explicit frmSplash(QWidget* parent = nullptr, const QString& artworkCache = QString());
 
     // Shows the splash and paints it at once, before the table window's load keeps the event loop busy.
     void ShowNow();

@@ -1,7 +1,9 @@
 #include "ui/CardImages.h"
 #include "ui/PicturePanel.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class CardImagesTest : public QObject {
@@ -14,6 +16,7 @@ private slots:
     void picturesAreCachedPerPixelRatio();
     void sixDistinctBacks();
     void noDeckIsUnusable();
+    void aChosenDeckIsReadWhenFirstNeeded();
 };
 
 void CardImagesTest::elementIds_data() {
@@ -104,6 +107,31 @@ void CardImagesTest::noDeckIsUnusable() {
     CardImages cards({QStringLiteral("/nonexistent/deck.svgz")});
     QCOMPARE(cards.InitializeDeck(nullptr), 0);
     QVERIFY(cards.deckFile().isEmpty());
+}
+
+void CardImagesTest::aChosenDeckIsReadWhenFirstNeeded() {
+    // A broken deck file first in the list is passed over when the decks are read.
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.svgz"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a deck");
+    file.close();
+    CardImages cards(QStringList{broken} + CardImages::DefaultDeckFiles());
+    QCOMPARE(cards.ChooseDeck(), 1);
+    QVERIFY(!cards.deckLoaded());
+    if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty() ||
+        !CardImages().InitializeDeck(nullptr))
+        QSKIP("no card deck installed");
+    // A face asked for before the deck was read reads it.
+    const QImage face = cards.facePixmap(1, 1.0).toImage();
+    QVERIFY(cards.deckLoaded());
+    QVERIFY(cards.deckFile() != broken);
+    QCOMPARE(face.pixelColor(35, 48).alpha(), 255);
+
+    CardImages onlyBroken(QStringList{broken});
+    QCOMPARE(onlyBroken.ChooseDeck(), 1);
+    QVERIFY(!onlyBroken.LoadDeck());
 }
 
 QTEST_MAIN(CardImagesTest)
