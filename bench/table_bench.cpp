@@ -1,9 +1,16 @@
-// Headless table play: a million rounds on a six-deck shoe with a fixed strategy (hit below 17, else
-// stand), instant pauses and the silent view. Prints rounds per second and the peak memory.
+// Headless table play on a six-deck shoe with a fixed strategy (hit below 17, else stand), instant pauses
+// and the silent view: a million rounds without a player, then rounds with a player whose profile keeps
+// the statistics (written once per round). Prints rounds per second of each and the peak memory.
+// Arguments: rounds without a player (1000000), rounds with one (20000).
 
 #include "common/Random.h"
+#include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -12,8 +19,58 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace {
+
+struct Result {
+    long played = 0, games = 1, moves = 0;
+    double seconds = 0, cpuSeconds = 0;
+    int32_t balance = 0;
+    int wins = 0, losses = 0, pushes = 0;
+};
+
+Result Play(Settings& s, long rounds) {
+    ClockRandom random;
+    Table table(s, nullptr, &random);
+    table.NewGame();
+    Result r;
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    while (r.played < rounds) {
+        if (table.TableBalance < s.TableMin && table.MoneyOnFelt() == 0) {
+            table.NewGame();
+            ++r.games;
+        }
+        table.PlaceBet();
+        table.DealToPlayer();
+        for (int guard = 0; table.HandInPlay && guard < 32; ++guard) {
+            HandPtr hand = table.CurrentPlayerHand();
+            if (hand && hand->BestTotal() < 17)
+                table.DealToPlayer();
+            else
+                table.Stand();
+            ++r.moves;
+        }
+        ++r.played;
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    r.balance = table.TableBalance;
+    r.wins = table.GameWins, r.losses = table.GameLosses, r.pushes = table.GamePushes;
+    return r;
+}
+
+void Print(const char* what, const Result& r) {
+    std::printf("table_bench: %s: %ld rounds (%ld games, %ld moves) in %.2f s\n", what, r.played, r.games,
+                r.moves, r.seconds);
+    std::printf("table_bench: %s: %.0f rounds per second, %.0f per processor-second\n", what,
+                r.played / r.seconds, r.played / r.cpuSeconds);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const long rounds = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const long profileRounds = argc > 2 ? std::atol(argv[2]) : 20000;
 
     Settings s;
     s.NumDecks = 6;
@@ -32,42 +89,34 @@ int main(int argc, char** argv) {
     s.ResplitAces = 1;
     s.Insurance = 1;
 
-    ClockRandom random;
-    Table table(s, nullptr, &random);
-    table.NewGame();
+    const Result bare = Play(s, rounds);
+    Print("without a player", bare);
+    std::printf("table_bench: balance %d, games won-lost-pushed %d-%d-%d in the last game\n", bare.balance,
+                bare.wins, bare.losses, bare.pushes);
 
-    long played = 0;
-    long games = 1;
-    long moves = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
-    while (played < rounds) {
-        if (table.TableBalance < s.TableMin && table.MoneyOnFelt() == 0) {
-            table.NewGame();
-            ++games;
-        }
-        table.PlaceBet();
-        table.DealToPlayer();
-        for (int guard = 0; table.HandInPlay && guard < 32; ++guard) {
-            HandPtr hand = table.CurrentPlayerHand();
-            if (hand && hand->BestTotal() < 17)
-                table.DealToPlayer();
-            else
-                table.Stand();
-            ++moves;
-        }
-        ++played;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The profile on a memory file system measures the program's own cost of keeping the record; on the
+    // disk of temporary files (TMPDIR) it includes the disk's flush of every round's atomic rewrite.
+    const auto withProfile = [&](const QString& folder, const char* what) {
+        QTemporaryDir home(folder + QStringLiteral("/feltmore-bench-XXXXXX"));
+        if (!home.isValid()) return;
+        const QString profile = home.path() + QStringLiteral("/Bench.GAM");
+        CIniManager file(profile);
+        file.SaveSetting(players::kSection, QStringLiteral("Name"), "Bench");
+        file.SaveSetting(players::kSection, QStringLiteral("CurrentBalance"), 2000000000);
+        file.SaveSetting(players::kSection, QStringLiteral("CurrentStake"), 100000);
+        s.PlayerFile = CIniManager(profile);
+        s.CurrentGambler = QStringLiteral("Bench");
+        const Result r = Play(s, profileRounds);
+        Print(what, r);
+        std::printf("table_bench: %s: %d hands recorded in %s\n", what, players::ReadPlayerStats(file).Hands,
+                    qPrintable(profile));
+    };
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        withProfile(QStringLiteral("/dev/shm"), "with a player profile in memory (/dev/shm)");
+    withProfile(QDir::tempPath(), "with a player profile on disk (TMPDIR)");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("table_bench: %ld rounds (%ld games, %ld moves) in %.2f s\n", played, games, moves, seconds);
-    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("table_bench: %.0f rounds per second, %.0f per processor-second\n", played / seconds,
-                played / cpuSeconds);
     std::printf("table_bench: peak memory %ld KiB (ru_maxrss)\n", usage.ru_maxrss);
-    std::printf("table_bench: balance %d, games won-lost-pushed %d-%d-%d in the last game\n",
-                table.TableBalance, table.GameWins, table.GameLosses, table.GamePushes);
     return 0;
 }

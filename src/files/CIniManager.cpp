@@ -232,6 +232,18 @@ void IniDocument::RemoveSection(const QString& section) {
 
 namespace {
 
+// The bytes become the file through a temporary file in the same folder renamed over the old one, so
+// readers see the old or the new file, never a part.
+bool WriteWhole(const QString& path, const QByteArray& after) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (out.write(after) != after.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
 // Reads, changes and writes back in one step. The new text goes to a temporary file in the same folder
 // that is renamed over the old one, so readers see the old or the new file, never a part.
 template <typename Edit> bool Rewrite(const QString& path, const Edit& edit) {
@@ -249,13 +261,7 @@ template <typename Edit> bool Rewrite(const QString& path, const Edit& edit) {
         // Nothing changed; a file that was not in canonical form is still left as it is.
         return true;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(after) != after.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteWhole(path, after);
 }
 
 } // namespace
@@ -309,6 +315,14 @@ bool CIniManager::SaveSettings(const QString& theSection, const IniEntries& entr
 
 bool CIniManager::Update(const std::function<void(IniDocument&)>& edit) {
     return Rewrite(path_, edit);
+}
+
+bool CIniManager::Store(const IniDocument& doc) {
+    if (path_.isEmpty()) return false;
+    const QFileInfo info(path_);
+    if (!info.dir().exists()) return false;
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !info.isReadable())) return false;
+    return WriteWhole(path_, doc.ToBytes());
 }
 
 bool CIniManager::GetTrueFalseSetting(const QString& theSection, const QString& theKey,

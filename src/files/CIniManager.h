@@ -92,6 +92,9 @@ public:
     bool SaveSettings(const QString& theSection, const IniEntries& entries);
     // Any change to the file as one atomic rewrite (a strategy file writes 300 keys in three sections).
     bool Update(const std::function<void(IniDocument&)>& edit);
+    // The document becomes the whole file in one atomic rewrite, without reading the file first: for an
+    // owner that keeps the file's document in memory. A file that cannot be read is not replaced.
+    bool Store(const IniDocument& doc);
 
     // "YES", "Y", "TRUE", "T", "ON", "1", "-1" are yes; an empty or missing value gives the default.
     bool GetTrueFalseSetting(const QString& theSection, const QString& theKey, bool theDefault = false) const;

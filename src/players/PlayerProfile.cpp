@@ -11,8 +11,8 @@ namespace {
 
 // A stored whole amount; ok false when the text is present but is not one (garbage, fractions that
 // overflow, numbers beyond 32 bits).
-int32_t ReadAmount(const CIniManager& file, const QString& key, int32_t fallback, bool* ok = nullptr) {
-    const QString text = file.GetSetting(kSection, key);
+int32_t ReadAmount(const IniDocument& doc, const QString& key, int32_t fallback, bool* ok = nullptr) {
+    const QString text = doc.Setting(kSection, key);
     if (ok) *ok = true;
     if (text.isEmpty()) return fallback;
     try {
@@ -26,6 +26,10 @@ int32_t ReadAmount(const CIniManager& file, const QString& key, int32_t fallback
 } // namespace
 
 PlayerStatsValues ReadPlayerStats(const CIniManager& file) {
+    return ReadPlayerStats(IniDocument::Load(file.path()));
+}
+
+PlayerStatsValues ReadPlayerStats(const IniDocument& file) {
     PlayerStatsValues v;
     v.Hands = ReadAmount(file, QStringLiteral("Hands"), 0);
     v.Wins = ReadAmount(file, QStringLiteral("Wins"), 0);
@@ -48,20 +52,41 @@ PlayerStatsValues ReadPlayerStats(const CIniManager& file) {
     return v;
 }
 
-StatsOutcome UpdatePlayerStats(CIniManager* file, const StatsInput& in) {
-    StatsOutcome out;
-    const QString winSound = QStringLiteral("win.wav");
-    const QString loseSound = QStringLiteral("Lose.wav");
-    if (in.WinLoseSounds) {
-        if (in.code == StatsWin)
-            out.sound = winSound;
-        else if (in.code == StatsLoss)
-            out.sound = loseSound;
-    }
-    if (!file) return out;
+namespace {
 
+QString WinLoseSound(const StatsInput& in) {
+    if (!in.WinLoseSounds) return QString();
+    if (in.code == StatsWin) return QStringLiteral("win.wav");
+    if (in.code == StatsLoss) return QStringLiteral("Lose.wav");
+    return QString();
+}
+
+} // namespace
+
+StatsOutcome UpdatePlayerStats(CIniManager* file, const StatsInput& in) {
+    if (!file) {
+        StatsOutcome out;
+        out.sound = WinLoseSound(in);
+        return out;
+    }
+    StatsOutcome out;
+    bool applied = false;
+    const bool written = file->Update([&](IniDocument& doc) {
+        PlayerStatsValues v = ReadPlayerStats(doc);
+        out = ApplyPlayerStats(v, in);
+        if (!out.written) return;
+        WritePlayerStats(doc, v);
+        applied = true;
+    });
+    out.written = applied && written;
+    return out;
+}
+
+StatsOutcome ApplyPlayerStats(PlayerStatsValues& stats, const StatsInput& in) {
+    StatsOutcome out;
+    out.sound = WinLoseSound(in);
     err::Guarded(QStringLiteral("theGame.UpdatePlayerStats"), 0, [&] {
-        PlayerStatsValues v = ReadPlayerStats(*file);
+        PlayerStatsValues v = stats;
         if (in.countHand) ++v.Hands;
         switch (in.code) {
         case StatsWin:
@@ -123,50 +148,60 @@ StatsOutcome UpdatePlayerStats(CIniManager* file, const StatsInput& in) {
                     .arg(v.Surrenders);
         }
 
-        const auto n = [](int32_t x) { return QString::number(x); };
-        const IniEntries entries = {
-            {QStringLiteral("Hands"), n(v.Hands)},
-            {QStringLiteral("Wins"), n(v.Wins)},
-            {QStringLiteral("Losses"), n(v.Losses)},
-            {QStringLiteral("Pushes"), n(v.Pushes)},
-            {QStringLiteral("BlackJacks"), n(v.BlackJacks)},
-            {QStringLiteral("Surrenders"), n(v.Surrenders)},
-            {QStringLiteral("CurrentBalance"), n(v.CurrentBalance)},
-            {QStringLiteral("CurrentStake"), n(v.CurrentStake)},
-            {QStringLiteral("BalanceHigh"), n(v.BalanceHigh)},
-            {QStringLiteral("BalanceLow"), n(v.BalanceLow)},
-            {QStringLiteral("S7Wins"), n(v.S7Wins)},
-            {QStringLiteral("S7Losses"), n(v.S7Losses)},
-            {QStringLiteral("OUWins"), n(v.OUWins)},
-            {QStringLiteral("OULosses"), n(v.OULosses)},
-            {QStringLiteral("OU_LossAmount"), n(v.OU_LossAmount)},
-            {QStringLiteral("OU_WinAmount"), n(v.OU_WinAmount)},
-            {QStringLiteral("S7_LossAmount"), n(v.S7_LossAmount)},
-            {QStringLiteral("S7_WinAmount"), n(v.S7_WinAmount)},
-        };
-        out.written = file->SaveSettings(kSection, entries);
+        stats = v;
+        out.written = true;
     });
     return out;
 }
 
-ProfileMoney ReadProfileMoney(const CIniManager& file) {
+void WritePlayerStats(IniDocument& file, const PlayerStatsValues& v) {
+    const auto n = [](int32_t x) { return QString::number(x); };
+    const IniEntries entries = {
+        {QStringLiteral("Hands"), n(v.Hands)},
+        {QStringLiteral("Wins"), n(v.Wins)},
+        {QStringLiteral("Losses"), n(v.Losses)},
+        {QStringLiteral("Pushes"), n(v.Pushes)},
+        {QStringLiteral("BlackJacks"), n(v.BlackJacks)},
+        {QStringLiteral("Surrenders"), n(v.Surrenders)},
+        {QStringLiteral("CurrentBalance"), n(v.CurrentBalance)},
+        {QStringLiteral("CurrentStake"), n(v.CurrentStake)},
+        {QStringLiteral("BalanceHigh"), n(v.BalanceHigh)},
+        {QStringLiteral("BalanceLow"), n(v.BalanceLow)},
+        {QStringLiteral("S7Wins"), n(v.S7Wins)},
+        {QStringLiteral("S7Losses"), n(v.S7Losses)},
+        {QStringLiteral("OUWins"), n(v.OUWins)},
+        {QStringLiteral("OULosses"), n(v.OULosses)},
+        {QStringLiteral("OU_LossAmount"), n(v.OU_LossAmount)},
+        {QStringLiteral("OU_WinAmount"), n(v.OU_WinAmount)},
+        {QStringLiteral("S7_LossAmount"), n(v.S7_LossAmount)},
+        {QStringLiteral("S7_WinAmount"), n(v.S7_WinAmount)},
+    };
+    for (const IniEntry& e : entries)
+        file.Set(kSection, e.first, e.second);
+}
+
+ProfileMoney ReadProfileMoney(const CIniManager& profile) {
+    const IniDocument file = IniDocument::Load(profile.path());
     ProfileMoney money;
     bool ok = true;
     money.CurrentStake = ReadAmount(file, QStringLiteral("CurrentStake"), 100, &ok);
     if (!ok) money.unreadable << QStringLiteral("CurrentStake");
     money.CurrentBalance = ReadAmount(file, QStringLiteral("CurrentBalance"), 1000, &ok);
     if (!ok) money.unreadable << QStringLiteral("CurrentBalance");
-    money.Name = file.GetSetting(kSection, QStringLiteral("Name"), "None");
+    money.Name = file.Setting(kSection, QStringLiteral("Name"));
+    if (money.Name.isEmpty()) money.Name = QStringLiteral("None");
     return money;
 }
 
 int32_t ReadBankFigure(const CIniManager& file) {
-    return ReadAmount(file, QStringLiteral("CurrentBalance"), 0);
+    return ReadAmount(IniDocument::Load(file.path()), QStringLiteral("CurrentBalance"), 0);
 }
 
 void LowerHandsPlayed(CIniManager& file, int hands) {
-    const int32_t played = ReadAmount(file, QStringLiteral("Hands"), 0);
-    file.SaveSetting(kSection, QStringLiteral("Hands"), static_cast<int>(played - hands));
+    file.Update([&](IniDocument& doc) {
+        const int32_t played = ReadAmount(doc, QStringLiteral("Hands"), 0);
+        doc.Set(kSection, QStringLiteral("Hands"), QString::number(played - hands));
+    });
 }
 
 } // namespace players

@@ -1,7 +1,8 @@
 #pragma once
 // A player's profile (<program>/Data/<name>.GAM, section "Gambler"): bank balance, playing stake and the
-// statistics of every game played. Table play writes it after every result and every movement of money,
-// so closing the program mid-game loses nothing. Every write is one atomic rewrite of the file.
+// statistics of every game played. Table play keeps the profile of the player at the table in memory and
+// writes it at the end of every round, on a player switch and on closing (PlayerRecord). Every write is
+// one atomic rewrite of the file.
 //
 // A profile edited by hand may hold values that are not numbers. The statistics treat such a value as 0
 // and the next update writes a clean number over it; the money read for a new game reports what it could
@@ -59,10 +60,15 @@ struct PlayerStatsValues {
 };
 
 PlayerStatsValues ReadPlayerStats(const CIniManager& file);
+PlayerStatsValues ReadPlayerStats(const IniDocument& file);
 
 // Applies one result to the profile and writes it. Without a profile (nullptr) only the win/lose sound
 // is asked for.
 StatsOutcome UpdatePlayerStats(CIniManager* file, const StatsInput& input);
+// Applies one result to statistics held in memory (see PlayerRecord); written means applied.
+StatsOutcome ApplyPlayerStats(PlayerStatsValues& stats, const StatsInput& input);
+// The eighteen statistics keys into a profile's document, in the order the files have always had.
+void WritePlayerStats(IniDocument& file, const PlayerStatsValues& stats);
 
 // The money a new game starts from.
 struct ProfileMoney {

@@ -28,10 +28,12 @@ Table::Table(Settings& settings, TableView* view, RandomSource* random, Advisor*
     PlayerHand = std::make_shared<cHand>(this);
     DealerHand = std::make_shared<cHand>(this);
     Shoe.StartCount = settings_.StartCount;
-    if (settings_.PlayerFile) moneyProfile_ = *settings_.PlayerFile;
+    if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
 }
 
-Table::~Table() = default;
+Table::~Table() {
+    SavePlayerRecord();
+}
 
 void Table::setView(TableView* view) {
     view_ = view ? view : &silentView_;
@@ -62,7 +64,19 @@ bool Table::Run(const char* place, const std::function<void(int& line)>& body) {
         err::ReportError(QString::fromLatin1(place), line, e);
     }
     --busy_;
+    OperationEnded();
     return finished;
+}
+
+void Table::OperationEnded() {
+    if (busy_ > 0 || HandInPlay || !roundToSave_) return;
+    roundToSave_ = false;
+    SavePlayerRecord();
+}
+
+void Table::SavePlayerRecord() {
+    // Through MoneyProfile: a player deleted in the bank dialog is not written back.
+    if (players::PlayerRecord* record = MoneyProfile()) record->Save();
 }
 
 // ------------------------------------------------------------------------------------------ helpers
@@ -168,25 +182,31 @@ void Table::UpdatePlayerStats(int code, bool countHand) {
     in.SideBetPayout = SideBetPayout;
     in.WinLoseSounds = settings_.WinLoseSounds != 0;
     in.Debug = settings_.Debug;
-    CIniManager* file = MoneyProfile();
-    const players::StatsOutcome out = players::UpdatePlayerStats(file, in);
+    players::PlayerRecord* record = MoneyProfile();
+    players::StatsOutcome out;
+    if (record) {
+        out = players::ApplyPlayerStats(record->stats(), in);
+        if (out.written) record->Changed();
+    } else {
+        out = players::UpdatePlayerStats(nullptr, in);
+    }
     if (!out.sound.isEmpty()) view_->PlaySound(out.sound, false);
     if (!out.debugText.isEmpty()) view_->ShowWarning(QStringLiteral("Yikes!"), out.debugText);
-    if (file) SideBetPayout = 0;
+    if (record) SideBetPayout = 0;
 }
 
 void Table::RecordBalanceHistory() {
     if (DrillsOpen || profileUnreadable_ || HandInPlay) return;
-    CIniManager* file = MoneyProfile();
-    if (!file) return;
+    players::PlayerRecord* record = MoneyProfile();
+    if (!record) return;
     // The player's whole money: chips left riding on the felt are still theirs.
     const int64_t balance = int64_t(BankBalance) + MoneyOnFelt();
-    players::AppendBalancePoint(players::HistoryPathForProfile(file->path()), balance,
+    players::AppendBalancePoint(players::HistoryPathForProfile(record->path()), balance,
                                 historySessionPending_);
     historySessionPending_ = false;
 }
 
-CIniManager* Table::MoneyProfile() {
+players::PlayerRecord* Table::MoneyProfile() {
     if (!moneyProfile_) return nullptr;
     // Still the current player's file, or the file of a player switched away from while money of theirs
     // was on the table. A profile deleted in the bank dialog is not brought back.

@@ -18,7 +18,7 @@
 #include "cards/HandEvents.h"
 #include "cards/Hands.h"
 #include "cards/ShoeState.h"
-#include "files/CIniManager.h"
+#include "players/PlayerRecord.h"
 #include "table/TableView.h"
 #include "training/strategy/PlaySituation.h"
 
@@ -215,6 +215,11 @@ public:
 
     // ---------------------------------------------------------------- statistics
     void UpdatePlayerStats(int code, bool countHand) override;
+    // Writes what the statistics and money of the player at the table hold to the profile now. The table
+    // does so itself at the end of each round, on a player switch (NewGame) and when closing; between
+    // those, the bets and side bets placed live in memory. A dialog that reads or writes the profile
+    // itself calls this first.
+    void SavePlayerRecord();
 
     // Money on the felt between rounds (the bet chips, plus a side-bet stake not yet played); with
     // TableBalance it is the money at the table.
@@ -320,8 +325,11 @@ private:
     int overUnderSum_ = 0;
     // The profile the money at the table belongs to: bound when a game starts, so a bet still on the felt
     // when the player is switched goes back to the player it came from, not to the new one.
-    std::optional<CIniManager> moneyProfile_;
-    CIniManager* MoneyProfile();
+    std::optional<players::PlayerRecord> moneyProfile_;
+    players::PlayerRecord* MoneyProfile();
+    // Writes the player's record when the public operation that ended a round returns (see PlayerRecord).
+    void OperationEnded();
+    bool roundToSave_ = false; // a round was dealt and its record not yet written
     // The current profile's balance could not be read: nothing is written to it until a new game.
     bool profileUnreadable_ = false;
     // The table's running count while the flash-card drill has the count.

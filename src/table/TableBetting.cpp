@@ -327,8 +327,10 @@ bool Table::QueryUnload() {
                 mayClose = false;
                 return;
             }
-            if (CIniManager* file = MoneyProfile())
-                players::LowerHandsPlayed(*file, Hands ? Hands->Count() : 0);
+            if (players::PlayerRecord* record = MoneyProfile()) {
+                record->stats().Hands -= Hands ? Hands->Count() : 0;
+                record->Changed();
+            }
         } else if (!HandInPlay) {
             line = 2;
             if (BetOnTable) {
@@ -340,5 +342,6 @@ bool Table::QueryUnload() {
         line = 3;
         view_->StopMusic();
     });
+    if (mayClose) SavePlayerRecord();
     return mayClose;
 }

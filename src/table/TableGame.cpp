@@ -73,8 +73,9 @@ void Table::NewGame() {
 
         line = 7;
         // From here on the money at the table is the new game's: it belongs to the current player.
+        SavePlayerRecord();
         moneyProfile_.reset();
-        if (settings_.PlayerFile) moneyProfile_ = *settings_.PlayerFile;
+        if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
         profileUnreadable_ = false;
         historySessionPending_ = true;
         if (!settings_.HasCurrentPlayer()) {

@@ -82,10 +82,10 @@ void Table::MoveToNextHandWithCard() {
 // table. 1: the balance now covers it; 0: the player said no; -1: the bank cannot cover the offer.
 int Table::OfferFreshStake(int32_t needed, int32_t handBet, const QString& firstLine) {
     if (TableBalance >= needed) return 1;
-    CIniManager* file = MoneyProfile();
-    if (!settings_.HasCurrentPlayer() || !file) return -1;
+    players::PlayerRecord* record = MoneyProfile();
+    if (!settings_.HasCurrentPlayer() || !record) return -1;
     const int32_t offered = std::max(CurrentStake, handBet);
-    const int32_t bank = players::ReadBankFigure(*file);
+    const int32_t bank = record->stats().CurrentBalance;
     if (bank < offered) return -1;
     if (!Ask(QStringLiteral("Attention"), firstLine + QStringLiteral("\nDo you want to take another ") +
                                               QString::number(offered) +

@@ -96,6 +96,7 @@ void Table::NewHand() {
             return;
         }
         dealt = true;
+        roundToSave_ = true;
     });
 
     if (dealt) {
@@ -274,6 +275,7 @@ void Table::NewHand() {
         ShowWins();
     });
     --busy_;
+    OperationEnded();
 }
 
 // ------------------------------------------------------------------------------------------ checks

@@ -185,6 +185,7 @@ protected:
         other.SaveSetting(players::kSection, QStringLiteral("CurrentStake"), 50);
     }
     int32_t otherValue(const char* key) const {
+        if (table) table->SavePlayerRecord();
         return CIniManager(otherPath()).GetSetting(players::kSection, QString::fromLatin1(key)).toInt();
     }
 };

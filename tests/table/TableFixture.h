@@ -73,7 +73,10 @@ protected:
         s.CurrentGambler = QStringLiteral("Gambler");
     }
 
+    // The profile as the table has recorded it (the table writes it at the end of a round; between rounds
+    // it is written when asked, as a dialog reading it would ask).
     int32_t profileValue(const char* key) const {
+        if (table) table->SavePlayerRecord();
         return CIniManager(profilePath()).GetSetting(players::kSection, QString::fromLatin1(key)).toInt();
     }
 
