@@ -1,6 +1,7 @@
 #include "cards/Deck.h"
 
 #include "common/ErrorReport.h"
+#include "common/FeltLayout.h"
 #include "common/Random.h"
 #include "common/Vb.h"
 
@@ -8,12 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Position of the chip-area window on the felt and the card size it is measured with.
-constexpr int kChipAreaLeft = 356;
-constexpr int kChipAreaTop = 279;
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
 
 struct ShufflePointRow {
     const char* text;
@@ -264,8 +259,8 @@ CardPtr cDeck::dealCommon(DealKind kind, const QString& place, const QString& na
         if (!plain || !state_->FlashCardFlipping) view.Pause(host_ ? host_->DealDelayShort() : 0);
 
         line = 7;
-        if (x + kCardWidth > kChipAreaLeft && y + kCardHeight > kChipAreaTop) {
-            view.DrawCardOnChipArea(*card, x - kChipAreaLeft, y - kChipAreaTop);
+        if (x + felt::kCardWidth > felt::kChipArea.x && y + felt::kCardHeight > felt::kChipArea.y) {
+            view.DrawCardOnChipArea(*card, x - felt::kChipArea.x, y - felt::kChipArea.y);
             state_->CardOverChipArea = true;
         }
 

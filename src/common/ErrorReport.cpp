@@ -25,15 +25,21 @@ ErrorSink* installErrorSink(ErrorSink* sink) {
     return previous;
 }
 
-ErrorSink& errorSink() { return currentSink() ? *currentSink() : stderrSink(); }
+ErrorSink& errorSink() {
+    return currentSink() ? *currentSink() : stderrSink();
+}
 
-QString ProgramTitle() { return QStringLiteral("Feltmore"); }
+QString ProgramTitle() {
+    return QStringLiteral("Feltmore");
+}
 
 QString VersionText() {
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
 }
 
-QString SupportEmail() { return QStringLiteral("support@feltmore.example"); }
+QString SupportEmail() {
+    return QStringLiteral("support@feltmore.example");
+}
 
 QString BuildErrorReport(const ErrorInfo& info) {
     const QString crlf = QStringLiteral("\r\n");
@@ -71,9 +77,10 @@ void ReportError(const QString& place, int line, const std::exception& e) {
     }
 }
 
-bool Guarded(const QString& place, int line, const std::function<void()>& fn) {
+bool RunProcedure(const QString& place, const std::function<void(int& line)>& body) {
+    int line = 0;
     try {
-        fn();
+        body(line);
         return true;
     } catch (const std::exception& e) {
         ReportError(place, line, e);
@@ -81,6 +88,13 @@ bool Guarded(const QString& place, int line, const std::function<void()>& fn) {
         ReportError(place, line, vb::ErrInvalidCall, QStringLiteral("Unknown failure"));
     }
     return false;
+}
+
+bool Guarded(const QString& place, int line, const std::function<void()>& fn) {
+    return RunProcedure(place, [&](int& at) {
+        at = line;
+        fn();
+    });
 }
 
 } // namespace err

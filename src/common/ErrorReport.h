@@ -13,9 +13,9 @@
 namespace err {
 
 struct ErrorInfo {
-    QString place;     // module or window, a dot, the procedure: "cDeck.Shuffle"
-    int line = 0;      // 0 when the procedure has no numbered lines
-    int number = 0;    // classic error number
+    QString place;  // module or window, a dot, the procedure: "cDeck.Shuffle"
+    int line = 0;   // 0 when the procedure has no numbered lines
+    int number = 0; // classic error number
     QString description;
 };
 
@@ -54,11 +54,12 @@ private:
     ErrorSink* previous_;
 };
 
-inline constexpr int kVersionMajor = 5;
-inline constexpr int kVersionMinor = 8;
-inline constexpr int kVersionRevision = 0;
-QString ProgramTitle();    // "Feltmore"
-QString VersionText();     // "5.8.0"
+// The version is the project's (CMakeLists.txt), handed in by the build.
+inline constexpr int kVersionMajor = FELTMORE_VERSION_MAJOR;
+inline constexpr int kVersionMinor = FELTMORE_VERSION_MINOR;
+inline constexpr int kVersionRevision = FELTMORE_VERSION_REVISION;
+QString ProgramTitle(); // "Feltmore"
+QString VersionText();  // "5.8.0"
 QString SupportEmail();
 
 // The clipboard text of a report, lines joined by CR LF.
@@ -69,7 +70,12 @@ QString BuildErrorReport(const ErrorInfo& info);
 void ReportError(const QString& place, int line, int number, const QString& description);
 void ReportError(const QString& place, int line, const std::exception& e);
 
-// Runs fn; any exception is reported under place/line and swallowed. Returns whether fn finished.
+// The one step runner of the error convention. Runs a procedure whose body keeps `line` at the numbered
+// statement it has reached; a failure is reported with the place ("frmMain.NewHand") and that line, and
+// ends the procedure. Returns whether the body finished.
+bool RunProcedure(const QString& place, const std::function<void(int& line)>& body);
+// One numbered step of a procedure that goes on after a failing step: fn runs under place/line; any
+// failure is reported and swallowed. Returns whether fn finished.
 bool Guarded(const QString& place, int line, const std::function<void()>& fn);
 
 } // namespace err

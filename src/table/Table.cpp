@@ -4,6 +4,7 @@
 #include "table/Table.h"
 
 #include "common/ErrorReport.h"
+#include "common/FeltLayout.h"
 #include "common/Random.h"
 #include "common/Vb.h"
 #include "players/BalanceHistory.h"
@@ -52,17 +53,8 @@ void Table::setAdvisor(Advisor* advisor) {
 }
 
 bool Table::Run(const char* place, const std::function<void(int& line)>& body) {
-    int line = 0;
     ++busy_;
-    bool finished = false;
-    try {
-        body(line);
-        finished = true;
-    } catch (const vb::VbError& e) {
-        err::ReportError(QString::fromLatin1(place), line, e.number(), e.description());
-    } catch (const std::exception& e) {
-        err::ReportError(QString::fromLatin1(place), line, e);
-    }
+    const bool finished = err::RunProcedure(QString::fromLatin1(place), body);
     --busy_;
     OperationEnded();
     return finished;
@@ -150,15 +142,15 @@ HandPtr Table::DealCardTo(const HandPtr& hand, int x, int y, bool faceUp, const 
     return hand;
 }
 
-// Where the next card of a player's hand goes: 12 right and 12 down from its last card.
+// Where the next card of a player's hand goes: one step right and down from its last card.
 CardPtr Table::NextPlayerCardPlace(const HandPtr& hand, int& x, int& y) const {
     CardPtr last = hand && hand->Count() > 0 ? hand->item(hand->Count()) : nullptr;
     if (last) {
-        x = last->CurX + 12;
-        y = last->CurY + 12;
+        x = last->CurX + felt::kPlayerCardStep;
+        y = last->CurY + felt::kPlayerCardStep;
     } else {
-        x = 30;
-        y = 120;
+        x = felt::kPlayerFirstCard.x;
+        y = felt::kPlayerFirstCard.y;
     }
     return last;
 }

@@ -19,6 +19,7 @@
 #include "cards/Hands.h"
 #include "cards/ShoeState.h"
 #include "players/PlayerRecord.h"
+#include "table/TableKey.h"
 #include "table/TableView.h"
 #include "training/strategy/PlaySituation.h"
 
@@ -165,10 +166,10 @@ public:
     bool FeltPointIsActive(int x, int y) const;
 
     // ---------------------------------------------------------------- input of the window
-    // A key press (Qt::Key code). Returns the action button 1..5 to show pressed, or 0.
-    int HotKeyDown(int key, bool shift);
+    // A key press, decoded by the window. Returns the action button 1..5 to show pressed, or 0.
+    int HotKeyDown(TableKey key, bool shift);
     // A key release. Returns the action button 1..5 whose move was carried out, or 0.
-    int HotKeyUp(int key, bool shift);
+    int HotKeyUp(TableKey key, bool shift);
     // Action buttons: 1 hit/deal, 2 stand, 3 double, 4 split, 5 surrender.
     void ActionButtonUp(int number, bool shift);
     // Chip rack buttons 1..5 (1, 5, 25, 100, 1000): left raises the bet, right lowers it.
@@ -262,8 +263,8 @@ public:
     void Pause(int ms) override;
 
 private:
-    // Runs a procedure under the error convention: a failure is reported with place and the line the
-    // procedure reached, and the procedure ends. Returns whether it finished.
+    // A public operation of the table: err::RunProcedure, counted as running (closing waits for it) and
+    // followed by the write of a finished round's record.
     bool Run(const char* place, const std::function<void(int& line)>& body);
 
     // ---- helpers of the round

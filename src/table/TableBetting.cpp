@@ -2,11 +2,10 @@
 
 #include "table/Table.h"
 
+#include "common/FeltLayout.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 #include "training/strategy/Advisor.h"
-
-#include <Qt>
 
 // ------------------------------------------------------------------------------------------ the bet
 
@@ -102,7 +101,8 @@ bool Table::OnCurrentCard(int x, int y) const {
     HandPtr hand = CurrentPlayerHand();
     if (!hand || hand->Count() == 0) return false;
     CardPtr card = hand->item(hand->Count());
-    return x >= card->CurX && x <= card->CurX + 71 && y >= card->CurY && y <= card->CurY + 96;
+    return felt::Rect{card->CurX, card->CurY, card->CurX + felt::kCardWidth, card->CurY + felt::kCardHeight}
+        .contains(x, y);
 }
 
 void Table::MouseUpOnTable(int x, int y, bool leftButton, bool inCircle) {
@@ -146,7 +146,7 @@ void Table::FeltMouseUp(int x, int y, bool leftButton) {
         line = 1;
         if (!GameInProgress || DealerPlaying || MessageShowing) return;
         line = 2;
-        const bool inCircle = x >= 240 && x <= 305 && y >= 207 && y <= 272;
+        const bool inCircle = felt::kBettingCircle.contains(x, y);
         MouseUpOnTable(x, y, leftButton, inCircle);
     });
 }
@@ -156,19 +156,41 @@ void Table::FrameMouseUp(int x, int y, bool leftButton) {
         line = 1;
         if (!GameInProgress || DealerPlaying) return;
         line = 2;
-        const bool inCircle = x >= 187 && x <= 277 && y >= 185 && y <= 275;
+        const bool inCircle = felt::kBettingCircleInFrame.contains(x, y);
         MouseUpOnTable(x, y, leftButton, inCircle);
     });
 }
 
 bool Table::FeltPointIsActive(int x, int y) const {
-    if (x >= 240 && x <= 305 && y >= 207 && y <= 272) return true;
+    if (felt::kBettingCircle.contains(x, y)) return true;
     return HandInPlay && OnCurrentCard(x, y);
 }
 
 // ------------------------------------------------------------------------------------------ keys, buttons
 
-int Table::HotKeyDown(int key, bool shift) {
+namespace {
+
+// The action button 1..5 a move key stands for, or 0.
+int ActionButtonOf(TableKey key) {
+    switch (key) {
+    case TableKey::Hit:
+        return 1;
+    case TableKey::Stand:
+        return 2;
+    case TableKey::Double:
+        return 3;
+    case TableKey::Split:
+        return 4;
+    case TableKey::Surrender:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int Table::HotKeyDown(TableKey key, bool shift) {
     int pressed = 0;
     Run("frmMain.HotKeyDown.HotKeyDown", [&](int& line) {
         line = 1;
@@ -178,53 +200,36 @@ int Table::HotKeyDown(int key, bool shift) {
         line = 3;
         if (!advisor_->SkipNextCheck && shift) advisor_->SkipNextCheck = true;
         line = 4;
+        pressed = ActionButtonOf(key);
         switch (key) {
-        case Qt::Key_H:
-            pressed = 1;
-            break;
-        case Qt::Key_S:
-            pressed = 2;
-            break;
-        case Qt::Key_D:
-            pressed = 3;
-            break;
-        case Qt::Key_P:
-            pressed = 4;
-            break;
-        case Qt::Key_R:
-            pressed = 5;
-            break;
-        case Qt::Key_B:
+        case TableKey::PlaceBet:
             if (GameInProgress && !BetCommitted) PlaceBet();
             break;
-        case Qt::Key_V:
+        case TableKey::TakeBetBack:
             if (!HandInPlay) RemoveBetPlayed();
             break;
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
+        case TableKey::BetUp:
             if (!HandInPlay && GameInProgress) {
                 if (!BetChips) BetChips = std::make_unique<cChips>();
                 AdjustPlayersBet(1, settings_.BetIncrement);
             }
             break;
-        case Qt::Key_Minus:
+        case TableKey::BetDown:
             if (!HandInPlay && GameInProgress) {
                 if (!BetChips) BetChips = std::make_unique<cChips>();
                 AdjustPlayersBet(2, settings_.BetIncrement);
             }
             break;
-        case Qt::Key_Left:
-        case Qt::Key_Comma:
+        case TableKey::SideBetUp:
             SideBet_Up();
             break;
-        case Qt::Key_Right:
-        case Qt::Key_Period:
+        case TableKey::SideBetDown:
             SideBet_Down();
             break;
-        case Qt::Key_O:
+        case TableKey::Over:
             ChooseOverUnder(true);
             break;
-        case Qt::Key_U:
+        case TableKey::Under:
             ChooseOverUnder(false);
             break;
         default:
@@ -234,32 +239,14 @@ int Table::HotKeyDown(int key, bool shift) {
     return pressed;
 }
 
-int Table::HotKeyUp(int key, bool shift) {
+int Table::HotKeyUp(TableKey key, bool shift) {
     int released = 0;
     Run("frmMain.HotKeyUp", [&](int& line) {
         line = 1;
         if (DealerPlaying) return;
         if (!advisor_->SkipNextCheck && shift) advisor_->SkipNextCheck = true;
         line = 2;
-        switch (key) {
-        case Qt::Key_H:
-            released = 1;
-            break;
-        case Qt::Key_S:
-            released = 2;
-            break;
-        case Qt::Key_D:
-            released = 3;
-            break;
-        case Qt::Key_P:
-            released = 4;
-            break;
-        case Qt::Key_R:
-            released = 5;
-            break;
-        default:
-            break;
-        }
+        released = ActionButtonOf(key);
         if (released) ActionButtonUp(released, shift);
     });
     return released;

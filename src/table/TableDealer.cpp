@@ -4,6 +4,7 @@
 #include "table/Table.h"
 
 #include "common/Durations.h"
+#include "common/FeltLayout.h"
 #include "common/Vb.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
@@ -37,7 +38,7 @@ void Table::TurnHoleCard() {
 void Table::DealDealerSecondCard() {
     if (!DealerHand || DealerHand->Count() == 0) return;
     CardPtr last = DealerHand->item(DealerHand->Count());
-    DealCardTo(DealerHand, last->CurX + 20, last->CurY, true, QStringLiteral("D - "));
+    DealCardTo(DealerHand, last->CurX + felt::kDealerCardStep, last->CurY, true, QStringLiteral("D - "));
     DealerBlackJack = DealerHand->Count() == 2 && DealerHand->SoftTotal() == 21;
 }
 
@@ -140,7 +141,7 @@ void Table::DealerDraws(bool insuranceDone) {
         if (!draw) break;
         CardPtr last = DealerHand->item(DealerHand->Count());
         const int before = DealerHand->Count();
-        DealCardTo(DealerHand, last->CurX + 20, last->CurY, true, QString());
+        DealCardTo(DealerHand, last->CurX + felt::kDealerCardStep, last->CurY, true, QString());
         if (DealerHand->Count() == before) break; // the shoe failed to deal; stand rather than ask forever
         Pause(settings_.DealDelayLong);
         if (firstDraw && settings_.NoHoleCard) {

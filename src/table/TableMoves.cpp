@@ -2,6 +2,7 @@
 
 #include "table/Table.h"
 
+#include "common/FeltLayout.h"
 #include "common/Vb.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
@@ -380,10 +381,9 @@ void Table::Split() {
         if (!AdvisorAllows(Move::Split)) return;
 
         line = 5;
-        static constexpr int kSlotX[] = {138, 245, 353, 461};
         const int r = CurrentHand;
         const int slot = std::clamp<int>(NextHandSlot, 2, 5);
-        const int x = kSlotX[slot - 2];
+        const int x = felt::kSplitHandLeft[slot - 2];
         ++NextHandSlot;
 
         line = 6;
@@ -401,7 +401,7 @@ void Table::Split() {
             const int fromX = moved->CurX;
             const int fromY = moved->CurY;
             moved->CurX = x;
-            moved->CurY = 120;
+            moved->CurY = felt::kSplitHandTop;
             added->Add(moved);
             view_->CardMoved(*moved, fromX, fromY);
             if (TestLog) TestLog(QStringLiteral("SplitCard - ") + moved->Name);

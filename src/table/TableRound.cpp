@@ -4,6 +4,7 @@
 #include "table/Table.h"
 
 #include "common/ErrorReport.h"
+#include "common/FeltLayout.h"
 #include "common/Random.h"
 #include "common/Vb.h"
 #include "players/PlayerProfile.h"
@@ -28,13 +29,7 @@ void Table::NewHand() {
     // A failing step is reported and the deal goes on with the next one, so one bad step does not strand
     // a round half dealt.
     const auto step = [&](int line, const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const vb::VbError& e) {
-            err::ReportError(QStringLiteral("frmMain.NewHand"), line, e.number(), e.description());
-        } catch (const std::exception& e) {
-            err::ReportError(QStringLiteral("frmMain.NewHand"), line, e);
-        }
+        err::Guarded(QStringLiteral("frmMain.NewHand"), line, fn);
     };
     bool dealt = false;
     bool settledAtDeal = false;
@@ -121,36 +116,50 @@ void Table::NewHand() {
                     // A pair of anything but tens.
                     const int rank = random_->pick(1, 9);
                     const QString name = rank == 1 ? QStringLiteral("Ace") : QString::number(rank);
-                    take(PlayerHand, Deck->DealSpecific(name, 30, 120, 1), QStringLiteral("P - "));
-                    Pause(shortDelay);
-                    take(DealerHand, Deck->Deal(105, 12, dealerFace), QStringLiteral("D - "));
-                    Pause(shortDelay);
-                    take(PlayerHand, Deck->DealSpecific(name, 42, 132, 1), QStringLiteral("P - "));
-                } else {
-                    // A soft hand: an ace and a small card (a 1 draws whatever comes next).
-                    take(PlayerHand, Deck->DealSpecific(QStringLiteral("Ace"), 30, 120, 1),
+                    take(PlayerHand,
+                         Deck->DealSpecific(name, felt::kPlayerFirstCard.x, felt::kPlayerFirstCard.y, 1),
                          QStringLiteral("P - "));
                     Pause(shortDelay);
-                    take(DealerHand, Deck->Deal(105, 12, dealerFace), QStringLiteral("D - "));
+                    take(DealerHand, Deck->Deal(felt::kDealerUpCard.x, felt::kDealerUpCard.y, dealerFace),
+                         QStringLiteral("D - "));
+                    Pause(shortDelay);
+                    take(PlayerHand,
+                         Deck->DealSpecific(name, felt::kPlayerSecondCard.x, felt::kPlayerSecondCard.y, 1),
+                         QStringLiteral("P - "));
+                } else {
+                    // A soft hand: an ace and a small card (a 1 draws whatever comes next).
+                    take(PlayerHand,
+                         Deck->DealSpecific(QStringLiteral("Ace"), felt::kPlayerFirstCard.x,
+                                            felt::kPlayerFirstCard.y, 1),
+                         QStringLiteral("P - "));
+                    Pause(shortDelay);
+                    take(DealerHand, Deck->Deal(felt::kDealerUpCard.x, felt::kDealerUpCard.y, dealerFace),
+                         QStringLiteral("D - "));
                     Pause(shortDelay);
                     const int rank = random_->pick(1, 8);
-                    take(PlayerHand, Deck->DealSpecific(QString::number(rank), 42, 132, 1),
+                    take(PlayerHand,
+                         Deck->DealSpecific(QString::number(rank), felt::kPlayerSecondCard.x,
+                                            felt::kPlayerSecondCard.y, 1),
                          QStringLiteral("P - "));
                 }
                 Pause(shortDelay);
                 PlayerHand->setBet(Bet);
             } else {
-                DealCardTo(PlayerHand, 30, 120, true, QStringLiteral("P - "));
+                DealCardTo(PlayerHand, felt::kPlayerFirstCard.x, felt::kPlayerFirstCard.y, true,
+                           QStringLiteral("P - "));
                 PlayerHand->setBet(Bet);
                 Pause(shortDelay);
-                DealCardTo(DealerHand, 105, 12, !settings_.NoHoleCard, QStringLiteral("D - "));
+                DealCardTo(DealerHand, felt::kDealerUpCard.x, felt::kDealerUpCard.y, !settings_.NoHoleCard,
+                           QStringLiteral("D - "));
                 Pause(shortDelay);
-                DealCardTo(PlayerHand, 42, 132, true, QStringLiteral("P - "));
+                DealCardTo(PlayerHand, felt::kPlayerSecondCard.x, felt::kPlayerSecondCard.y, true,
+                           QStringLiteral("P - "));
                 Pause(shortDelay);
             }
             if (!settings_.NoHoleCard) {
                 Pause(shortDelay);
-                DealCardTo(DealerHand, 135, 12, false, QStringLiteral("D HoleCard - "));
+                DealCardTo(DealerHand, felt::kDealerHoleCard.x, felt::kDealerHoleCard.y, false,
+                           QStringLiteral("D HoleCard - "));
                 Pause(shortDelay);
             } else if (DealerHand->Count() > 0) {
                 // Without a hole card the dealer's only card is turned up once the player has two.

@@ -1,22 +1,23 @@
 #include "ui/CardImages.h"
 
+#include "common/FeltLayout.h"
 #include "ui/PicturePanel.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
-#include <QThread>
+#include <QVariantAnimation>
 
 namespace {
 constexpr const char* kSuitWords[] = {"club", "diamond", "heart", "spade"};
 constexpr const char* kRankWords[] = {"1", "2", "3",  "4",    "5",     "6",   "7",
                                       "8", "9", "10", "jack", "queen", "king"};
 // Where the shoe stands on the felt: dealt cards come out of it.
-constexpr QPointF kShoeMouth(474.0, 14.0);
+constexpr QPointF kShoeMouth(felt::kShoeMouth.x, felt::kShoeMouth.y);
 } // namespace
 
 CardImages::CardImages(QStringList deckFiles) : deckFiles_(std::move(deckFiles)) {}
@@ -131,15 +132,20 @@ void CardImages::DealCard(PicturePanel* window, int cardNumber, int x, int y) {
         return;
     }
     const int index = window->drawPixmap(kShoeMouth, pixmap, true);
-    QElapsedTimer clock;
-    clock.start();
-    // The deal is a blocking step of play: the card glides while the table repaints, and input waits.
-    for (qint64 elapsed = 0; elapsed < dealAnimationMs_; elapsed = clock.elapsed()) {
-        const qreal t = qreal(elapsed) / dealAnimationMs_;
-        const qreal eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
-        window->moveItem(index, kShoeMouth + (target - kShoeMouth) * eased);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(8);
-    }
-    window->moveItem(index, target);
+    // The deal is a blocking step of play: the card glides while the table repaints, and input waits
+    // until the animation ends the local loop.
+    QPointer<PicturePanel> panel(window);
+    QVariantAnimation glide;
+    glide.setStartValue(kShoeMouth);
+    glide.setEndValue(target);
+    glide.setDuration(dealAnimationMs_);
+    glide.setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(&glide, &QVariantAnimation::valueChanged, [&](const QVariant& at) {
+        if (panel) panel->moveItem(index, at.toPointF());
+    });
+    QEventLoop loop;
+    QObject::connect(&glide, &QVariantAnimation::finished, &loop, &QEventLoop::quit);
+    glide.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (panel) panel->moveItem(index, target);
 }

@@ -243,10 +243,51 @@ void frmMain::sideBetMouseUp(bool overUnder, QMouseEvent* event) {
 
 // ---------------------------------------------------------------- keys
 
+namespace {
+
+// The keyboard as the table knows it: letters by their key, whatever the layout shifts them with.
+TableKey TableKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_H:
+        return TableKey::Hit;
+    case Qt::Key_S:
+        return TableKey::Stand;
+    case Qt::Key_D:
+        return TableKey::Double;
+    case Qt::Key_P:
+        return TableKey::Split;
+    case Qt::Key_R:
+        return TableKey::Surrender;
+    case Qt::Key_B:
+        return TableKey::PlaceBet;
+    case Qt::Key_V:
+        return TableKey::TakeBetBack;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return TableKey::BetUp;
+    case Qt::Key_Minus:
+        return TableKey::BetDown;
+    case Qt::Key_Left:
+    case Qt::Key_Comma:
+        return TableKey::SideBetUp;
+    case Qt::Key_Right:
+    case Qt::Key_Period:
+        return TableKey::SideBetDown;
+    case Qt::Key_O:
+        return TableKey::Over;
+    case Qt::Key_U:
+        return TableKey::Under;
+    default:
+        return TableKey::None;
+    }
+}
+
+} // namespace
+
 void frmMain::HotKeyDown(QKeyEvent* event) {
     // A held key repeats; the move belongs to the first press and its release only.
     if (event->isAutoRepeat() || !table_) return;
-    const int button = table_->HotKeyDown(event->key(), event->modifiers() & Qt::ShiftModifier);
+    const int button = table_->HotKeyDown(TableKeyOf(event->key()), event->modifiers() & Qt::ShiftModifier);
     if (button) ActionButtonDown(button);
 }
 
@@ -255,7 +296,7 @@ void frmMain::HotKeyUp(QKeyEvent* event) {
     // The button comes up before its move runs, so a question asked by the move (insurance) does not sit
     // over a button still drawn pressed.
     WipeActionPanel();
-    table_->HotKeyUp(event->key(), event->modifiers() & Qt::ShiftModifier);
+    table_->HotKeyUp(TableKeyOf(event->key()), event->modifiers() & Qt::ShiftModifier);
     WipeActionPanel();
 }
 
