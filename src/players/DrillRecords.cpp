@@ -10,15 +10,16 @@ QString CountDownBestKey(int numDecks) {
         .arg(numDecks == 1 ? QStringLiteral("Deck") : QStringLiteral("Decks"));
 }
 
-std::optional<qint64> ReadCountDownBest(const CIniManager& profile, int numDecks) {
+std::optional<qint64> ReadCountDownBest(PlayerRecord& profile, int numDecks) {
     bool ok = false;
-    const qint64 ms = profile.GetSetting(kSection, CountDownBestKey(numDecks)).trimmed().toLongLong(&ok);
+    const qint64 ms = profile.Setting(CountDownBestKey(numDecks)).trimmed().toLongLong(&ok);
     if (!ok || ms <= 0) return std::nullopt;
     return ms;
 }
 
-bool WriteCountDownBest(CIniManager& profile, int numDecks, qint64 ms) {
-    return profile.SaveSetting(kSection, CountDownBestKey(numDecks), QString::number(ms));
+bool WriteCountDownBest(PlayerRecord& profile, int numDecks, qint64 ms) {
+    profile.Set(CountDownBestKey(numDecks), QString::number(ms));
+    return profile.Save();
 }
 
 } // namespace players

@@ -7,13 +7,19 @@
 //
 // The file stays the truth for everyone else: when it changed on disk since it was last read or written
 // (the bank dialog wrote a stake, the player was deleted), it is read again before the next change, just
-// as a result applied straight to the file would have found it.
+// as a result applied straight to the file would have found it. A save over a file changed on disk keeps
+// what the other writer put there and writes only what the record itself changed. Other records kept in
+// the profile (the drills' best times) are read and written through the record too, so the table's next
+// save cannot put an old copy of them back.
 
 #include "files/CIniManager.h"
 #include "players/PlayerProfile.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace players {
 
@@ -27,19 +33,33 @@ public:
     // The statistics and money as recorded, brought up to date with the file first. A change made to
     // them must be followed by Changed().
     PlayerStatsValues& stats();
-    void Changed() { dirty_ = true; }
+    void Changed() {
+        dirty_ = true;
+        statsChanged_ = true;
+    }
     bool dirty() const { return dirty_; }
 
-    // Writes the statistics when they hold changes the file does not. Returns whether the file now holds
-    // them (true when there was nothing to write).
+    // Any other key of the profile's section, as the record holds it. Set changes the record only;
+    // Save writes it.
+    QString Setting(const QString& key);
+    void Set(const QString& key, const QString& value);
+
+    // Writes the statistics and set keys when they hold changes the file does not. Returns whether the
+    // file now holds them (true when there was nothing to write).
     bool Save();
+    // The next use reads the file again: for when someone is about to write it (the bank dialog).
+    void Forget() { loaded_ = false; }
 
 private:
     void refresh();
+    bool changedOnDisk() const;
     void remember();
     CIniManager file_;
     IniDocument doc_;
     PlayerStatsValues stats_;
+    // Keys set since the last save, put again over a document read afresh.
+    QList<std::pair<QString, QString>> setKeys_;
+    bool statsChanged_ = false;
     bool loaded_ = false;
     bool dirty_ = false;
     // What the file was when last read or written: a change on disk shows in one of these.

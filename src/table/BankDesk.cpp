@@ -9,6 +9,8 @@
 BankDesk::BankDesk(Table& table) : table_(table) {}
 
 void BankDesk::Open() {
+    // The dialog shows the profile from its file: the table's record goes there first.
+    table_.SavePlayerRecord();
     Changed = false;
     // The list's name, not the profile's "Name": a profile edited by hand may spell it otherwise.
     StartName = Current();

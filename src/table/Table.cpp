@@ -71,6 +71,12 @@ void Table::SavePlayerRecord() {
     if (players::PlayerRecord* record = MoneyProfile()) record->Save();
 }
 
+players::PlayerRecord* Table::CurrentPlayerRecord() {
+    if (!settings_.PlayerFile || !moneyProfile_) return nullptr;
+    if (QFileInfo(settings_.PlayerFile->path()) != QFileInfo(moneyProfile_->path())) return nullptr;
+    return &*moneyProfile_;
+}
+
 // ------------------------------------------------------------------------------------------ helpers
 
 bool Table::Ask(const QString& title, const QString& text) {

@@ -221,6 +221,10 @@ public:
     // those, the bets and side bets placed live in memory. A dialog that reads or writes the profile
     // itself calls this first.
     void SavePlayerRecord();
+    // The record of the current player when the table holds it (none without a player, or while the money
+    // at the table is still a player's switched away from): a dialog keeping records of its own in the
+    // profile reads and writes them through it, so neither write undoes the other.
+    players::PlayerRecord* CurrentPlayerRecord();
 
     // Money on the felt between rounds (the bet chips, plus a side-bet stake not yet played); with
     // TableBalance it is the money at the table.

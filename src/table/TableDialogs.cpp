@@ -13,6 +13,9 @@ void Table::BankChanging() {
     if (HandInPlay || DealerPlaying) return;
     RemoveBetPlayed();
     SideBetReset();
+    // The bank works on the files: they get all the record holds, and the record reads them again after.
+    SavePlayerRecord();
+    if (moneyProfile_) moneyProfile_->Forget();
 }
 
 // HouseRulesChanged is with the side bets, the one thing of a round between rounds that the rules decide.

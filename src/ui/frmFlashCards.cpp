@@ -290,7 +290,11 @@ void frmFlashCards::endRun() {
                                  : QStringLiteral("Count Down stopped.\nWhat is your running count?");
     const std::optional<int> answer = hooks_.askCount(question);
     if (!answer || closed_) return;
-    CIniManager* profile = settings_.PlayerFile ? &*settings_.PlayerFile : nullptr;
+    // The table's record of the player when it has one: it may hold a bet placed since its last save, and
+    // writing the file beside it would let its next save put the old best time back.
+    std::optional<players::PlayerRecord> own;
+    players::PlayerRecord* profile = table_ ? table_->CurrentPlayerRecord() : nullptr;
+    if (!profile && settings_.PlayerFile) profile = &own.emplace(settings_.PlayerFile->path());
     const std::optional<qint64> best = profile ? players::ReadCountDownBest(*profile, decks) : std::nullopt;
     const counting::CountDownAnswer result =
         counting::JudgeCountDown(*answer, drill_->RunningCount(), ms, wholeShoe, best);

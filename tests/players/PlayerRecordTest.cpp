@@ -2,6 +2,8 @@
 
 #include "players/PlayerRecord.h"
 
+#include "players/DrillRecords.h"
+
 #include "table/TableFixture.h"
 
 #include <QFile>
@@ -42,7 +44,52 @@ TEST(PlayerRecord, ResultsStayInMemoryUntilSavedAndAFileChangedOnDiskIsReadAgain
     EXPECT_EQ(record.stats().Wins, 0) << "a deleted profile starts again from nothing";
 }
 
+TEST(PlayerRecord, ASaveKeepsWhatAnotherWriterPutInTheFileSince) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/P.GAM");
+    CIniManager file(path);
+    file.SaveSetting(players::kSection, QStringLiteral("Wins"), 3);
+
+    players::PlayerRecord record(path);
+    ++record.stats().Wins;
+    record.Changed();
+    file.SaveSetting(players::kSection, QStringLiteral("CountDownBest6Decks"), 298500);
+    ASSERT_TRUE(record.Save());
+    EXPECT_EQ(OnDisk(path, "Wins"), 4);
+    EXPECT_EQ(OnDisk(path, "CountDownBest6Decks"), 298500);
+}
+
 class PlayerRecordAtTheTable : public TableFixture {};
+
+TEST_F(PlayerRecordAtTheTable, ABestTimeKeptBesideABetInMemorySurvivesBoth) {
+    withPlayer();
+    {
+        Table& t = start();
+        t.Bet = 25;
+        t.PlaceBet();
+        players::PlayerRecord* record = t.CurrentPlayerRecord();
+        ASSERT_NE(record, nullptr);
+        ASSERT_TRUE(players::WriteCountDownBest(*record, 6, 298500));
+        t.RemoveBetPlayed();
+        table.reset();
+    }
+    EXPECT_EQ(OnDisk(profilePath(), "CountDownBest6Decks"), 298500);
+    EXPECT_EQ(OnDisk(profilePath(), "CurrentBalance"), 1000) << "the bet went back to the balance";
+}
+
+TEST_F(PlayerRecordAtTheTable, TheBankFindsTheBetReturnedInTheFileAndTheTableReadsTheBanksChange) {
+    withPlayer();
+    Table& t = start();
+    t.Bet = 25;
+    t.PlaceBet();
+    t.BankChanging();
+    EXPECT_EQ(OnDisk(profilePath(), "CurrentBalance"), 1000);
+    CIniManager(profilePath()).SaveSetting(players::kSection, QStringLiteral("Wins"), 7);
+    stack({"10", "10", "King", "8"});
+    betAndDeal(10);
+    t.Stand();
+    EXPECT_EQ(OnDisk(profilePath(), "Wins"), 8);
+}
 
 TEST_F(PlayerRecordAtTheTable, TheProfileIsWrittenWhenTheRoundEnds) {
     withPlayer();

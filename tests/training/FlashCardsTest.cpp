@@ -128,12 +128,12 @@ TEST(FlashCards, CountDownAnswersAndBestTimes) {
     EXPECT_EQ(counting::FormatRunTime(41960), "0:42.0");
 
     QTemporaryDir home;
-    CIniManager profile(home.filePath("Gambler.GAM"));
+    players::PlayerRecord profile(home.filePath("Gambler.GAM"));
     EXPECT_EQ(players::ReadCountDownBest(profile, 6), std::nullopt);
     ASSERT_TRUE(players::WriteCountDownBest(profile, 6, 298500));
     EXPECT_EQ(players::ReadCountDownBest(profile, 6), 298500);
     EXPECT_EQ(players::ReadCountDownBest(profile, 1), std::nullopt) << "kept per number of decks";
-    EXPECT_EQ(profile.GetSetting("Gambler", "CountDownBest6Decks"), "298500");
+    EXPECT_EQ(CIniManager(profile.path()).GetSetting("Gambler", "CountDownBest6Decks"), "298500");
 }
 
 } // namespace

@@ -15,6 +15,15 @@
 
 namespace {
 
+bool HasBestTime(const QString& profile) {
+    players::PlayerRecord record(profile);
+    return players::ReadCountDownBest(record, 1).has_value();
+}
+
+} // namespace
+
+namespace {
+
 class CountView : public TableView {
 public:
     QString count;
@@ -205,7 +214,7 @@ void frmFlashCardsTest::countDownThroughTheShoeAsksAndKeepsTheBestTime() {
     QCOMPARE(told_.size(), 1);
     QVERIFY(told_[0].startsWith("Right! The running count is 0."));
     QVERIFY(told_[0].contains("A new best time for 1 deck!"));
-    QVERIFY(players::ReadCountDownBest(*s_->PlayerFile, 1).has_value());
+    QVERIFY(HasBestTime(s_->PlayerFile->path()));
 
     // The next run starts a fresh shoe; a wrong count sets no time.
     answer_ = 3;
@@ -228,7 +237,7 @@ void frmFlashCardsTest::aStoppedCountDownIsNotABestTime() {
     QVERIFY(asked_[0].startsWith("Count Down stopped."));
     QVERIFY(told_[0].startsWith("Right! The running count is -1."));
     QVERIFY(told_[0].contains("Only a count through a whole shoe"));
-    QVERIFY(!players::ReadCountDownBest(*s_->PlayerFile, 1).has_value());
+    QVERIFY(!HasBestTime(s_->PlayerFile->path()));
 }
 
 QTEST_MAIN(frmFlashCardsTest)
