@@ -19,7 +19,9 @@ protected:
         s.SettingsIni.Init(s.MainSettingsPath());
     }
 
+    // The file as the table has recorded it (a dialog reading the file asks the table to write it first).
     int32_t fileValue(const QString& name, const char* key) const {
+        if (table) table->SavePlayerRecord();
         return CIniManager(players::ProfilePath(s, name))
             .GetSetting(players::kSection, QString::fromLatin1(key))
             .toInt();
