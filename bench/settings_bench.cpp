@@ -1,6 +1,6 @@
 // How long the settings files take: start-up loading of TBX.DAT, single setting writes, and reading and
-// writing a strategy file. Every read goes to the disk and every write is an atomic replace, so these
-// figures are what the player waits for.
+// writing a strategy file, a main settings file of ten megabytes and a section of 2 000 keys. Every write
+// is an atomic replace, so these figures are what the player waits for.
 
 #include "common/ErrorReport.h"
 #include "files/CIniManager.h"
@@ -8,6 +8,7 @@
 #include "settings/Settings.h"
 #include "training/strategy/StrategyTables.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,6 +48,28 @@ void WriteSampleSettings(const QString& path) {
     });
 }
 
+// A main settings file of about ten megabytes: a long players list before the sections start-up reads, so
+// every key it looks for lies behind the bulk.
+QString WriteHugeSettings(const QString& folder) {
+    QDir(folder).mkpath("Data");
+    const QString path = folder + "/Data/TBX.DAT";
+    QByteArray bytes = "[Gamblers]\r\n";
+    for (int i = 0; bytes.size() < 10 * 1000 * 1000; ++i) {
+        const QByteArray name = "Player number " + QByteArray::number(i) + " of the long list";
+        bytes += name + "=" + name + "\r\n";
+    }
+    bytes += "\r\n[Options]\r\nTrainingMode=False\r\nNumDecks=6\r\nTableMin=10\r\nTableMax=500\r\n"
+             "DealSpeed=Fast\r\n\r\n[House Rules]\r\nSplitBase=2\r\nHitSoft17=1\r\n\r\n"
+             "[CurrentGambler]\r\nCurrentGambler=None\r\n";
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    // As a player's file at start-up: written in an earlier run, not a moment ago.
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    f.close();
+    return path;
+}
+
 } // namespace
 
 int main() {
@@ -80,6 +103,43 @@ int main() {
     Measure("WriteStrategyFile (300 cells, one replace)", 100, [&](int i) {
         tables.StrategyHard[1 + i % 100] = (i % 2) ? QStringLiteral("H") : QStringLiteral("S");
         WriteStrategyFile(home.filePath("Data/Bench.BST"), tables);
+    });
+    // Start-up on a huge main settings file: the first load parses it, a second finds it parsed.
+    QTemporaryDir hugeHome;
+    const QString huge = WriteHugeSettings(hugeHome.path());
+    std::printf("huge TBX.DAT %lld bytes\n", static_cast<long long>(QFileInfo(huge).size()));
+    Measure("LoadRulesAndOptions, 10 MB TBX.DAT, first", 1, [&](int) {
+        Settings s;
+        s.ProgramFolder = hugeHome.path();
+        LoadRulesAndOptions(s, hooks);
+    });
+    Measure("LoadRulesAndOptions, 10 MB TBX.DAT, again", 20, [&](int) {
+        Settings s;
+        s.ProgramFolder = hugeHome.path();
+        LoadRulesAndOptions(s, hooks);
+    });
+    CIniManager hugeIni(huge);
+    Measure("SaveSetting into the 10 MB TBX.DAT", 5,
+            [&](int i) { hugeIni.SaveSetting("Options", "WindowState", i % 3); });
+
+    // A section of 2 000 keys saved key by key and all at once.
+    IniEntries many;
+    for (int i = 0; i < 2000; ++i)
+        many.append({QStringLiteral("Key%1").arg(i), QStringLiteral("Value %1").arg(i)});
+    Measure("SaveSettings, one section of 2 000 new keys", 5, [&](int i) {
+        CIniManager big(home.filePath(QStringLiteral("Data/Big%1.DAT").arg(i)));
+        big.SaveSettings("Big", many);
+    });
+    CIniManager big(home.filePath("Data/Big0.DAT"));
+    Measure("SaveSettings, the same 2 000 keys changed", 5, [&](int i) {
+        IniEntries changed = many;
+        for (IniEntry& e : changed)
+            e.second += QString::number(i);
+        big.SaveSettings("Big", changed);
+    });
+    Measure("GetSetting, 2 000 keys of that section", 1, [&](int) {
+        for (const IniEntry& e : many)
+            (void)big.GetSetting("Big", e.first);
     });
     std::printf("error reports during the run: %lld\n", static_cast<long long>(errors.reports.size()));
     return errors.reports.isEmpty() ? 0 : 1;

@@ -74,6 +74,9 @@ AppShell::StartResult AppShell::Start(const QStringList& arguments) {
                          qPrintable(programFolder_));
     });
     migration::MoveDataFiles(programFolder_);
+    // No save of ours runs yet (a second instance is refused), so what a cut-off save left is stale.
+    err::Guarded(QStringLiteral("SubMainErr"), 4,
+                 [&] { programfolder::RemoveStaleSaveTemporaries(programFolder_); });
     err::Guarded(QStringLiteral("SubMainErr"), 3, [&] {
         const auto aside = programfolder::SetAsideUnreadableMainSettings(assetsFolder_, programFolder_);
         if (aside.keptAs.isEmpty()) return;

@@ -58,10 +58,11 @@ QString BuildErrorReport(const ErrorInfo& info) {
     return text;
 }
 
-void ReportError(const QString& place, int line, int number, const QString& description) {
+void ReportError(const QString& place, int line, int number, const QString& description,
+                 const QString& notice) {
     if (number == 440 || number == -2147023174) return;
     try {
-        errorSink().report(ErrorInfo{place, line, number, description});
+        errorSink().report(ErrorInfo{place, line, number, description, notice});
     } catch (...) {
         // The reporter is the last resort: it never raises.
     }
@@ -69,7 +70,7 @@ void ReportError(const QString& place, int line, int number, const QString& desc
 
 void ReportError(const QString& place, int line, const std::exception& e) {
     if (const auto* vbe = dynamic_cast<const vb::VbError*>(&e)) {
-        ReportError(place, line, vbe->number(), vbe->description());
+        ReportError(place, line, vbe->number(), vbe->description(), vbe->notice());
     } else if (dynamic_cast<const std::bad_alloc*>(&e)) {
         ReportError(place, line, vb::ErrOutOfMemory, QStringLiteral("Out of memory"));
     } else {

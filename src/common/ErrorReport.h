@@ -17,6 +17,7 @@ struct ErrorInfo {
     int line = 0;   // 0 when the procedure has no numbered lines
     int number = 0; // classic error number
     QString description;
+    QString notice{}; // what the player is told instead of the general notice; "" for that one
 };
 
 class ErrorSink {
@@ -67,7 +68,8 @@ QString BuildErrorReport(const ErrorInfo& info);
 
 // Hands a report to the sink unless it is one of the two numbers that are never shown
 // (440 automation error, -2147023174 RPC server unavailable).
-void ReportError(const QString& place, int line, int number, const QString& description);
+void ReportError(const QString& place, int line, int number, const QString& description,
+                 const QString& notice = QString());
 void ReportError(const QString& place, int line, const std::exception& e);
 
 // The one step runner of the error convention. Runs a procedure whose body keeps `line` at the numbered

@@ -28,16 +28,30 @@ public:
     VbError(int number, const QString& description);
     int number() const { return number_; }
     QString description() const { return QString::fromUtf8(what()); }
+    // What the player is told instead of the general error notice, for a fault in one of their files
+    // rather than in the program: which key of which file and what is used instead. "" for none.
+    const QString& notice() const { return notice_; }
+    VbError withNotice(const QString& notice) const {
+        VbError e = *this;
+        e.notice_ = notice;
+        return e;
+    }
 
     static VbError overflow() { return {ErrOverflow, QStringLiteral("Overflow")}; }
     static VbError typeMismatch() { return {ErrTypeMismatch, QStringLiteral("Type mismatch")}; }
     static VbError fileNotFound() { return {ErrFileNotFound, QStringLiteral("File not found")}; }
-    static VbError invalidCall() { return {ErrInvalidCall, QStringLiteral("Invalid procedure call or argument")}; }
+    static VbError invalidCall() {
+        return {ErrInvalidCall, QStringLiteral("Invalid procedure call or argument")};
+    }
     static VbError subscript() { return {ErrSubscript, QStringLiteral("Subscript out of range")}; }
 
 private:
     int number_;
+    QString notice_;
 };
+
+// a + b for money and counts: VbError(6) when the sum leaves 32 bits, never a wrapped value.
+int32_t AddLong(int32_t a, int64_t b);
 
 // Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double x);

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
-#include <QSet>
 #include <array>
+#include <ctime>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,40 +34,6 @@ QString TrimBlanks(const QString& s) {
     return s.mid(begin, end - begin);
 }
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// A header line: "[name]" after leading blanks; the name is the text up to the first ']'.
-bool ParseHeader(const QString& line, QString& name) {
-    const QString t = TrimBlanks(line);
-    if (!t.startsWith(QLatin1Char('['))) return false;
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    if (close < 0) return false;
-    name = TrimBlanks(t.mid(1, close - 1));
-    return true;
-}
-
-// An entry line "key=value". Comments, blank lines and lines without '=' are no entries.
-bool ParseEntry(const QString& line, QString& key, QString& value) {
-    const QString t = TrimBlanks(line);
-    if (t.isEmpty() || t.startsWith(QLatin1Char(';'))) return false;
-    const qsizetype eq = t.indexOf(QLatin1Char('='));
-    if (eq < 0) return false;
-    key = TrimBlanks(t.left(eq));
-    if (key.isEmpty()) return false;
-    value = TrimBlanks(t.mid(eq + 1));
-    return true;
-}
-
-// A line break or NUL inside a name or value would split the line and plant keys or sections of its own.
-QString OneLine(const QString& s) {
-    QString out = s;
-    for (QChar& c : out)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0)) c = QLatin1Char(' ');
-    return out;
-}
-
 QString NumberText(double d) {
     if (d == static_cast<double>(static_cast<int64_t>(d)) && d > -1e15 && d < 1e15)
         return QString::number(static_cast<int64_t>(d));
@@ -77,197 +47,176 @@ QString BoolText(bool b) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// IniDocument
-
-IniDocument IniDocument::Load(const QString& path) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return IniDocument();
-    IniDocument doc = FromBytes(f.readAll());
-    doc.existed_ = true;
-    return doc;
-}
-
-IniDocument IniDocument::FromBytes(const QByteArray& bytes) {
-    IniDocument doc;
-    // A file saved by an editor as UTF-8 with a byte-order mark is read as such instead of losing its
-    // first header to the mark; it is written back in the program's code page.
-    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    const QString text = utf8 ? QString::fromUtf8(bytes.mid(3)) : CIniManager::DecodeText(bytes);
-    doc.lines_ = text.split(QLatin1Char('\n'));
-    for (QString& l : doc.lines_)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    // The final line break leaves an empty last piece, which is no line of the file.
-    if (!doc.lines_.isEmpty() && doc.lines_.last().isEmpty()) doc.lines_.removeLast();
-    return doc;
-}
-
-QByteArray IniDocument::ToBytes() const {
-    QString text;
-    for (const QString& l : lines_) {
-        text += l;
-        text += QLatin1String("\r\n");
-    }
-    return CIniManager::EncodeText(text);
-}
-
-int IniDocument::findSection(const QString& section) const {
-    QString name;
-    for (int i = 0; i < lines_.size(); ++i)
-        if (ParseHeader(lines_.at(i), name) && SameName(name, section)) return i;
-    return -1;
-}
-
-int IniDocument::sectionEnd(int header) const {
-    QString name;
-    for (int i = header + 1; i < lines_.size(); ++i)
-        if (ParseHeader(lines_.at(i), name)) return i;
-    return static_cast<int>(lines_.size());
-}
-
-std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
-    const int h = findSection(section);
-    if (h < 0) return std::nullopt;
-    const int end = sectionEnd(h);
-    QString k, v;
-    for (int i = h + 1; i < end; ++i)
-        if (ParseEntry(lines_.at(i), k, v) && SameName(k, key)) return v;
-    return std::nullopt;
-}
-
-QString IniDocument::Setting(const QString& section, const QString& key) const {
-    const std::optional<QString> v = Value(section, key);
-    return v ? TrimBlanks(v->left(CIniManager::kMaxValueLength)) : QString();
-}
-
-IniEntries IniDocument::Entries(const QString& section) const {
-    IniEntries out;
-    const int h = findSection(section);
-    if (h < 0) return out;
-    const int end = sectionEnd(h);
-    QSet<QString> seen;
-    QString k, v;
-    for (int i = h + 1; i < end; ++i) {
-        if (!ParseEntry(lines_.at(i), k, v)) continue;
-        const QString folded = k.toCaseFolded();
-        if (seen.contains(folded)) continue;
-        seen.insert(folded);
-        out.append({k, v});
-    }
-    return out;
-}
-
-QStringList IniDocument::SectionNames() const {
-    QStringList names;
-    for (const QString& line : lines_) {
-        const QString s = CIniManager::StripComment(line);
-        if (!s.startsWith(QLatin1Char('['))) continue;
-        const qsizetype close = s.indexOf(QLatin1Char(']'));
-        if (close == s.size() - 1) names.append(s.mid(1, close - 1));
-    }
-    return names;
-}
-
-bool IniDocument::Storable(const QString& section, const QString& key) {
-    const QString sec = TrimBlanks(OneLine(section));
-    const QString k = TrimBlanks(OneLine(key));
-    return !sec.isEmpty() && !sec.contains(QLatin1Char(']')) && !k.isEmpty() &&
-           !k.contains(QLatin1Char('=')) && !k.startsWith(QLatin1Char(';')) &&
-           !k.startsWith(QLatin1Char('['));
-}
-
-void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
-    if (!Storable(section, key)) return;
-    const QString sec = TrimBlanks(OneLine(section));
-    const QString k = TrimBlanks(OneLine(key));
-    const QString line = k + QLatin1Char('=') + OneLine(value);
-    const int h = findSection(sec);
-    if (h < 0) {
-        // A blank line between sections, as the shipped files have, keeps the file easy to read by eye.
-        if (!lines_.isEmpty() && !TrimBlanks(lines_.last()).isEmpty()) lines_.append(QString());
-        lines_.append(QLatin1Char('[') + sec + QLatin1Char(']'));
-        lines_.append(line);
-        return;
-    }
-    const int end = sectionEnd(h);
-    QString ek, ev;
-    int lastContent = h;
-    for (int i = h + 1; i < end; ++i) {
-        const QString& l = lines_.at(i);
-        if (ParseEntry(l, ek, ev) && SameName(ek, k)) {
-            // Keep the key as it was spelt in the file; only the value changes.
-            lines_[i] = ek + QLatin1Char('=') + OneLine(value);
-            return;
-        }
-        if (!TrimBlanks(l).isEmpty()) lastContent = i;
-    }
-    // New keys go after the section's last line, before the blank lines that separate it from the next.
-    lines_.insert(lastContent + 1, line);
-}
-
-void IniDocument::RemoveKey(const QString& section, const QString& key) {
-    const int h = findSection(section);
-    if (h < 0) return;
-    int end = sectionEnd(h);
-    QString k, v;
-    for (int i = h + 1; i < end;) {
-        if (ParseEntry(lines_.at(i), k, v) && SameName(k, key)) {
-            lines_.removeAt(i);
-            --end;
-        } else {
-            ++i;
-        }
-    }
-}
-
-void IniDocument::RemoveSection(const QString& section) {
-    // Every copy goes: a second header of the same name would otherwise surface with old values.
-    for (int h = findSection(section); h >= 0; h = findSection(section)) {
-        const int end = sectionEnd(h);
-        lines_.erase(lines_.begin() + h, lines_.begin() + end);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// CIniManager
+// The documents of the files in use, shared by every manager bound to the same path.
 
 namespace {
 
-// The bytes become the file through a temporary file in the same folder renamed over the old one, so
-// readers see the old or the new file, never a part.
-bool WriteWhole(const QString& path, const QByteArray& after) {
+// What the file system tells of a file: a rename gives a new inode, a write in place a new size or time.
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+                 st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+// File times move in steps of the kernel's clock tick (and of two seconds on some file systems): a file
+// rewritten in place twice within one step at the same size keeps its stamp. A document read that soon
+// after the file's last change is compared with the file's bytes at each use until the change is older.
+constexpr qint64 kRacyNs = 2'500'000'000LL;
+
+bool Racy(const Stamp& s) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec - s.mtimeNs < kRacyNs;
+}
+
+class DocumentCache {
+public:
+    static DocumentCache& Instance() {
+        static DocumentCache cache;
+        return cache;
+    }
+
+    std::shared_ptr<const IniDocument> Get(const QString& path) {
+        QMutexLocker lock(&mutex_);
+        const std::optional<Stamp> stamp = StampOf(path);
+        if (!stamp) {
+            entries_.remove(path);
+            return std::make_shared<const IniDocument>(IniDocument::Load(path));
+        }
+        const auto it = entries_.find(path);
+        if (it != entries_.end() && it->stamp == *stamp) {
+            it->used = ++clock_;
+            if (!it->racy) return it->doc;
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly) && f.readAll() == it->bytes && StampOf(path) == stamp) {
+                if (!Racy(*stamp)) {
+                    it->racy = false;
+                    it->bytes.clear();
+                }
+                return it->doc;
+            }
+        }
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            entries_.remove(path);
+            return std::make_shared<const IniDocument>();
+        }
+        const QByteArray bytes = f.readAll();
+        auto doc = std::make_shared<IniDocument>(IniDocument::FromBytes(bytes));
+        ++readings_;
+        doc->MarkWritten();
+        // A file that changed while it was read is not kept: the next read looks again.
+        if (StampOf(path) == stamp)
+            keep(path, *stamp, doc, bytes);
+        else
+            entries_.remove(path);
+        return doc;
+    }
+
+    // The document as just written to the file.
+    void Written(const QString& path, std::shared_ptr<const IniDocument> doc, const QByteArray& bytes) {
+        QMutexLocker lock(&mutex_);
+        const std::optional<Stamp> stamp = StampOf(path);
+        if (stamp)
+            keep(path, *stamp, std::move(doc), bytes);
+        else
+            entries_.remove(path);
+    }
+
+    quint64 Readings() {
+        QMutexLocker lock(&mutex_);
+        return readings_;
+    }
+
+    // One writer at a time, so no change is built on a document another writer is replacing.
+    QMutex& WriteMutex() { return writeMutex_; }
+
+private:
+    struct Cached {
+        Stamp stamp;
+        std::shared_ptr<const IniDocument> doc;
+        QByteArray bytes; // kept only while racy
+        bool racy = false;
+        quint64 used = 0;
+    };
+    static constexpr int kMaxFiles = 64;
+
+    void keep(const QString& path, const Stamp& stamp, std::shared_ptr<const IniDocument> doc,
+              const QByteArray& bytes) {
+        Cached c;
+        c.stamp = stamp;
+        c.doc = std::move(doc);
+        c.racy = Racy(stamp);
+        if (c.racy) c.bytes = bytes;
+        c.used = ++clock_;
+        entries_.insert(path, std::move(c));
+        if (entries_.size() <= kMaxFiles) return;
+        auto oldest = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->used < oldest->used) oldest = it;
+        entries_.erase(oldest);
+    }
+
+    QMutex mutex_;
+    QMutex writeMutex_;
+    QHash<QString, Cached> entries_;
+    quint64 clock_ = 0;
+    quint64 readings_ = 0;
+};
+
+std::shared_ptr<const IniDocument> DocumentOf(const QString& path) {
+    if (path.isEmpty()) return std::make_shared<const IniDocument>();
+    return DocumentCache::Instance().Get(path);
+}
+
+// The document becomes the file through a temporary file in the same folder renamed over the old one, so
+// readers see the old or the new file, never a part; the managers then read it from memory.
+bool WriteDocument(const QString& path, std::shared_ptr<IniDocument> doc) {
+    const QByteArray after = doc->ToBytes();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return false;
     if (out.write(after) != after.size()) {
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    if (!out.commit()) return false;
+    doc->MarkWritten();
+    DocumentCache::Instance().Written(path, std::move(doc), after);
+    return true;
 }
 
-// Reads, changes and writes back in one step. The new text goes to a temporary file in the same folder
-// that is renamed over the old one, so readers see the old or the new file, never a part.
+// Changes the document and writes it back in one step.
 template <typename Edit> bool Rewrite(const QString& path, const Edit& edit) {
     if (path.isEmpty()) return false;
     const QFileInfo info(path);
     if (!info.dir().exists()) return false;
     if (info.exists() && (!info.isFile() || !info.isWritable())) return false;
-    IniDocument doc = IniDocument::Load(path);
+    DocumentCache& cache = DocumentCache::Instance();
+    QMutexLocker lock(&cache.WriteMutex());
+    const std::shared_ptr<const IniDocument> current = cache.Get(path);
     // A file that is there but cannot be read must not be replaced by the one key being written.
-    if (info.exists() && !doc.existed()) return false;
-    const QByteArray before = doc.existed() ? doc.ToBytes() : QByteArray();
-    edit(doc);
-    const QByteArray after = doc.ToBytes();
-    if (doc.existed() && after == before) {
-        // Nothing changed; a file that was not in canonical form is still left as it is.
-        return true;
-    }
-    return WriteWhole(path, after);
+    if (info.exists() && !current->existed()) return false;
+    auto doc = std::make_shared<IniDocument>(*current);
+    edit(*doc);
+    // Nothing changed; a file that was not in canonical form is still left as it is.
+    if (doc->existed() && !doc->changed()) return true;
+    return WriteDocument(path, std::move(doc));
 }
 
 } // namespace
 
 QString CIniManager::GetSetting(const QString& theSection, const QString& theKey) const {
-    return IniDocument::Load(path_).Setting(theSection, theKey);
+    return DocumentOf(path_)->Setting(theSection, theKey);
 }
 
 QString CIniManager::GetSetting(const QString& theSection, const QString& theKey,
@@ -322,7 +271,8 @@ bool CIniManager::Store(const IniDocument& doc) {
     const QFileInfo info(path_);
     if (!info.dir().exists()) return false;
     if (info.exists() && (!info.isFile() || !info.isWritable() || !info.isReadable())) return false;
-    return WriteWhole(path_, doc.ToBytes());
+    QMutexLocker lock(&DocumentCache::Instance().WriteMutex());
+    return WriteDocument(path_, std::make_shared<IniDocument>(doc));
 }
 
 bool CIniManager::GetTrueFalseSetting(const QString& theSection, const QString& theKey,
@@ -341,11 +291,11 @@ bool CIniManager::SaveTrueFalseSetting(const QString& theSection, const QString&
 
 int CIniManager::GetSectionEntries(const QString& theSection, IniEntries& theArray) const {
     theArray.clear();
-    const IniDocument doc = IniDocument::Load(path_);
+    const std::shared_ptr<const IniDocument> doc = DocumentOf(path_);
     // The section came through a block of kMaxSectionBytes: "key=value" lines each ended by a NUL and the
     // block by one more. Entries that do not fit whole are not read.
     int used = 1;
-    for (const IniEntry& e : doc.Entries(theSection)) {
+    for (const IniEntry& e : doc->Entries(theSection)) {
         used += static_cast<int>(e.first.size() + 1 + e.second.size() + 1);
         if (used > kMaxSectionBytes) break;
         QString v = TrimBlanks(e.second.left(kMaxValueLength));
@@ -356,10 +306,7 @@ int CIniManager::GetSectionEntries(const QString& theSection, IniEntries& theArr
 }
 
 bool CIniManager::SectExist(const QString& theSection) const {
-    const QStringList names = IniDocument::Load(path_).SectionNames();
-    for (const QString& n : names)
-        if (n.toUpper() == theSection.toUpper()) return true;
-    return false;
+    return DocumentOf(path_)->HasSectionName(theSection);
 }
 
 bool CIniManager::DeleteSetting(const QString& theSection, const QString& theKey) {
@@ -372,6 +319,10 @@ bool CIniManager::DeleteSection(const QString& theSection) {
     return Rewrite(path_, [&](IniDocument& d) { d.RemoveSection(theSection); });
 }
 
+quint64 CIniManager::Readings() {
+    return DocumentCache::Instance().Readings();
+}
+
 QString CIniManager::StripComment(const QString& StrIn) {
     const qsizetype semi = StrIn.indexOf(QLatin1Char(';'));
     if (semi == 0) return QString();
@@ -380,11 +331,11 @@ QString CIniManager::StripComment(const QString& StrIn) {
 }
 
 QString CIniManager::DecodeText(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        out.append(b >= 0x80 && b <= 0x9F ? QChar(kHighControls[b - 0x80]) : QChar(b));
+        *to++ = b >= 0x80 && b <= 0x9F ? QChar(kHighControls[b - 0x80]) : QChar(b);
     }
     return out;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Reader and writer of the keyed settings files every data file of the program is made of: sections of
 // key=value lines, CR LF line ends, Windows-1252 text. Names match without regard to case and the first
-// occurrence of a key wins. Nothing is cached: every read goes to the file and every change is written at
-// once through a temporary file and a rename, so several managers bound to one file see each other's
-// writes and a crash never leaves a half-written file.
+// occurrence of a key wins. A file is parsed once and its document shared by every manager bound to it; a
+// read asks the file system whether the file changed since and parses it again only then. Every change is
+// written at once through a temporary file and a rename, so several managers bound to one file see each
+// other's writes and a crash never leaves a half-written file.
+
+#include "files/IniDocument.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,44 +18,6 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
-
-using IniEntry = QPair<QString, QString>;
-using IniEntries = QList<IniEntry>;
-
-// One reading of a keyed settings file, parsed once: for loaders that read many keys of one file
-// (a strategy file holds 300) and for the manager's own read-modify-write cycle.
-class IniDocument {
-public:
-    // A missing or unreadable file gives an empty document.
-    static IniDocument Load(const QString& path);
-    static IniDocument FromBytes(const QByteArray& bytes);
-    QByteArray ToBytes() const;
-
-    bool existed() const { return existed_; }
-
-    // The value of the first occurrence of the key in the first section of that name, trimmed of blanks
-    // (not cut); nullopt when missing.
-    std::optional<QString> Value(const QString& section, const QString& key) const;
-    // What GetSetting reads: the value cut to 254 characters and trimmed; "" when missing.
-    QString Setting(const QString& section, const QString& key) const;
-    // The entries of the section in file order, first occurrence of each key, values trimmed.
-    IniEntries Entries(const QString& section) const;
-    // Header names found the way SectExist looks for them.
-    QStringList SectionNames() const;
-
-    // A name that cannot stand in the file as itself (an empty one, a key with '=' or starting like a
-    // comment or header, a section with ']') is not written: it would read back as something else.
-    static bool Storable(const QString& section, const QString& key);
-    void Set(const QString& section, const QString& key, const QString& value);
-    void RemoveKey(const QString& section, const QString& key);
-    void RemoveSection(const QString& section);
-
-private:
-    int findSection(const QString& section) const; // line index of the first header, or -1
-    int sectionEnd(int header) const;              // line index of the next header, or the line count
-    QStringList lines_;
-    bool existed_ = false;
-};
 
 class CIniManager {
 public:
@@ -117,6 +82,10 @@ public:
     // Whether every character of the text has a byte in Windows-1252, so it reads back as written; a
     // dialog that takes a name which becomes a key or a file name can refuse the others.
     static bool CanEncode(const QString& text);
+
+    // How many times managers have parsed a file since the program started: a file is parsed once and
+    // again only after it changed.
+    static quint64 Readings();
 
     static constexpr int kMaxValueLength = 254;
     static constexpr int kMaxSectionBytes = 8192;

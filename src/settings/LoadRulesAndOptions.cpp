@@ -31,6 +31,12 @@ vb::VbError ValueError(int number, const QString& what, const QString& key, cons
     return vb::VbError(number, QStringLiteral("%1 (%2=%3)").arg(what, key, text));
 }
 
+// What the player reads about a stored value that cannot be used: the key, its file and what stands in.
+QString Notice(const QString& key, const QString& text, const QString& file, const QString& used) {
+    return QStringLiteral("The setting %1=%2 in the file \"%3\" cannot be used.\n%4 is used instead.")
+        .arg(key, text, QDir::toNativeSeparators(file), used);
+}
+
 class Loader {
 public:
     Loader(Settings& s, LoadHooks& hooks) : s_(s), hooks_(hooks) {}
@@ -54,7 +60,8 @@ private:
                 field = convert(k, text);
             } catch (const vb::VbError& e) {
                 if (e.number() != vb::ErrTypeMismatch || field < k.low || field > k.high) field = k.def;
-                throw;
+                throw e.withNotice(
+                    Notice(QString::fromLatin1(k.key), text, ini.path(), QString::number(field)));
             }
         });
     }
@@ -70,7 +77,9 @@ private:
             try {
                 field = vb::CBoolText(text);
             } catch (const vb::VbError& e) {
-                throw ValueError(e.number(), e.description(), key, text);
+                throw ValueError(e.number(), e.description(), key, text)
+                    .withNotice(Notice(key, text, s_.SettingsIni.path(),
+                                       field ? QStringLiteral("True") : QStringLiteral("False")));
             }
         });
     }
@@ -158,6 +167,19 @@ void Loader::gameOptions() {
          [&] { s_.DealSpeed = ini.GetSetting(sec, QStringLiteral("DealSpeed"), QStringLiteral("Fast")); });
     readWhole(613, ini, sec, longs[0], config::ConvertInt32);
     readWhole(614, ini, sec, longs[1], config::ConvertInt32);
+    // Each limit may be fine on its own and the pair still leave no bet that passes both: every deal
+    // would then be refused without a word.
+    step(614, [&] {
+        if (s_.TableMin <= s_.TableMax) return;
+        const QString text = QStringLiteral("%1 above TableMax=%2").arg(s_.TableMin).arg(s_.TableMax);
+        s_.TableMin = longs[0].def;
+        s_.TableMax = longs[1].def;
+        throw ValueError(config::kInvalidValue, QStringLiteral("Invalid property value"),
+                         QStringLiteral("TableMin"), text)
+            .withNotice(
+                Notice(QStringLiteral("TableMin"), text, ini.path(),
+                       QStringLiteral("TableMin=%1 with TableMax=%2").arg(s_.TableMin).arg(s_.TableMax)));
+    });
     int16(615, "BetIncrement");
     step(616, [&] { s_.LoggingMode = ini.GetTrueFalseSetting(sec, QStringLiteral("LoggingMode"), false); });
     int16(617, "Sounds");
@@ -240,7 +262,9 @@ void Loader::currentPlayer() {
         if (!UsableAsFileName(name)) {
             s_.CurrentGambler = QStringLiteral("None");
             throw ValueError(kBadFileName, QStringLiteral("Bad file name or number"), config::kCurrentGambler,
-                             name);
+                             name)
+                .withNotice(Notice(config::kCurrentGambler, name, s_.SettingsIni.path(),
+                                   QStringLiteral("No current player")));
         }
         s_.CurrentGambler = name;
         s_.PlayerFile.emplace(s_.FullPath(QStringLiteral("\\Data\\") + name + QStringLiteral(".GAM")));

@@ -189,4 +189,41 @@ SetAsideResult SetAsideUnreadableMainSettings(const QString& assetsFolder, const
     return result;
 }
 
+bool IsSaveTemporaryOf(const QString& name, const QString& ourFile) {
+    static const QStringList ours = {"DAT", "GAM", "HIS", "BST", "CSY", "HRL",
+                                     "OPT", "SET", "LOG", "WAV", "MID"};
+    if (!ours.contains(QFileInfo(ourFile).suffix(), Qt::CaseInsensitive)) return false;
+    if (name.size() != ourFile.size() + 7 || !name.startsWith(ourFile) || name.at(ourFile.size()) != '.')
+        return false;
+    bool upper = false, lower = false;
+    for (QChar c : QStringView(name).right(6)) {
+        const char16_t u = c.unicode();
+        if (u >= 'A' && u <= 'Z')
+            upper = true;
+        else if (u >= 'a' && u <= 'z')
+            lower = true;
+        else
+            return false;
+    }
+    return upper && lower;
+}
+
+QStringList RemoveStaleSaveTemporaries(const QString& programFolder) {
+    QStringList removed;
+    for (const QString& folder : {QStringLiteral("Data"), QStringLiteral("Sounds")}) {
+        const QString found = paths::FindEntry(QDir(programFolder), folder);
+        if (found.isEmpty()) continue;
+        const QDir dir(QDir(programFolder).filePath(found));
+        const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QSet<QString> present(files.cbegin(), files.cend());
+        for (const QString& name : files) {
+            if (name.size() < 8) continue;
+            const QString file = name.left(name.size() - 7);
+            if (!present.contains(file) || !IsSaveTemporaryOf(name, file)) continue;
+            if (QFile::remove(dir.filePath(name))) removed.append(found + QLatin1Char('/') + name);
+        }
+    }
+    return removed;
+}
+
 } // namespace programfolder

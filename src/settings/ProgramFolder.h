@@ -54,4 +54,15 @@ struct SetAsideResult {
 // deleted, and the shipped file of assetsFolder takes its place.
 SetAsideResult SetAsideUnreadableMainSettings(const QString& assetsFolder, const QString& programFolder);
 
+// A save replaces its file through a temporary beside it, "<file>.<six random letters>", renamed over the
+// file at the end; a save cut off at that moment leaves the temporary behind. At start-up, when no save of
+// ours is running, those of the Data and Sounds folders are removed. Only names that cannot be the
+// player's own go: the file itself must be there with an extension of ours, and the six letters must mix
+// upper and lower case as the random names do (a suffix a person types, "backup" or "OLD123", never
+// matches). Returns the names removed.
+QStringList RemoveStaleSaveTemporaries(const QString& programFolder);
+
+// Whether a file name is such a leftover temporary of the named file of ours.
+bool IsSaveTemporaryOf(const QString& name, const QString& ourFile);
+
 } // namespace programfolder

@@ -115,14 +115,18 @@ bool Table::AdvisorAllows(Move move) {
     return advisor_->CheckPlay(CurrentSituation(), move);
 }
 
+// A balance that would leave 32 bits is an Overflow and both balances stay as they were: a wrapped sum
+// would hand the player a negative bank.
 void Table::TakeMoney(int32_t amount) {
-    TableBalance -= amount;
-    BankBalance -= amount;
+    const int32_t table = vb::AddLong(TableBalance, -int64_t{amount});
+    BankBalance = vb::AddLong(BankBalance, -int64_t{amount});
+    TableBalance = table;
 }
 
 void Table::ReturnMoney(int32_t amount) {
-    TableBalance += amount;
-    BankBalance += amount;
+    const int32_t table = vb::AddLong(TableBalance, amount);
+    BankBalance = vb::AddLong(BankBalance, amount);
+    TableBalance = table;
 }
 
 QString Table::HouseRulesCaption() const {

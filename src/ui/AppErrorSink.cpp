@@ -38,7 +38,9 @@ void AppErrorSink::report(const err::ErrorInfo& info) {
     }
     showing_ = true;
     try {
-        if (present_) present_(parent_.data(), err::ProgramTitle(), WarningText());
+        if (present_)
+            present_(parent_.data(), err::ProgramTitle(),
+                     info.notice.isEmpty() ? WarningText() : info.notice);
     } catch (...) {
     }
     showing_ = false;

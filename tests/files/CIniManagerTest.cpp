@@ -301,6 +301,51 @@ TEST_F(IniTest, ManagersOnOneFileSeeEachOthersWrites) {
     EXPECT_EQ(rules.GetSetting("House Rules", "HitSoft17"), QString());
 }
 
+// A file is parsed once for every manager bound to it; a change by any writer, ours or not, is seen at the
+// next read, even a rewrite in place at the same size within the file system's time step.
+TEST_F(IniTest, OneReadingUntilTheFileChanges) {
+    WriteBytes(file("TBX.DAT"), "[Options]\r\nNumDecks=2\r\n[House Rules]\r\nHitSoft17=1\r\n");
+    CIniManager settings(file("TBX.DAT")), options(file("TBX.DAT")), rules(file("TBX.DAT"));
+    const quint64 before = CIniManager::Readings();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(options.GetSetting("Options", "NumDecks"), "2");
+        EXPECT_EQ(rules.GetSetting("House Rules", "HitSoft17"), "1");
+        EXPECT_TRUE(settings.SectExist("options"));
+    }
+    EXPECT_EQ(CIniManager::Readings() - before, 1u);
+
+    ASSERT_TRUE(rules.SaveSetting("House Rules", "HitSoft17", 0));
+    EXPECT_EQ(options.GetSetting("House Rules", "HitSoft17"), "0");
+    WriteBytes(file("TBX.DAT"), "[Options]\r\nNumDecks=6\r\n[House Rules]\r\nHitSoft17=1\r\n");
+    EXPECT_EQ(options.GetSetting("Options", "NumDecks"), "6");
+    EXPECT_EQ(rules.GetSetting("House Rules", "HitSoft17"), "1");
+    QFile::remove(file("TBX.DAT"));
+    EXPECT_EQ(settings.GetSetting("Options", "NumDecks"), QString());
+}
+
+// A section of many keys: each key is found, the first of a repeated key wins, and a new key lands after
+// the last line of its section, before the blank lines and the next section.
+TEST_F(IniTest, LargeSectionsKeepTheirOrderAndFirstOccurrence) {
+    QByteArray content = "[Big]\r\n";
+    for (int i = 0; i < 3000; ++i)
+        content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    content += "key7=again\r\n\r\n[Next]\r\nKey1=next\r\n";
+    WriteBytes(file(), content);
+    CIniManager ini(file());
+    for (int i = 0; i < 3000; i += 97)
+        EXPECT_EQ(ini.GetSetting("big", QStringLiteral("KEY%1").arg(i)), QString::number(i));
+    EXPECT_EQ(ini.GetSetting("Big", "Key7"), "7");
+    IniEntries many;
+    for (int i = 2990; i < 3010; ++i)
+        many.append({QStringLiteral("Key%1").arg(i), QStringLiteral("v%1").arg(i)});
+    ASSERT_TRUE(ini.SaveSettings("Big", many));
+    const QByteArray bytes = ReadBytes(file());
+    EXPECT_TRUE(bytes.contains("Key2999=v2999\r\nkey7=again\r\nKey3000=v3000\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Key3009=v3009\r\n\r\n[Next]\r\nKey1=next\r\n"));
+    EXPECT_EQ(ini.GetSetting("Next", "Key1"), "next");
+    EXPECT_EQ(ini.GetSetting("Big", "Key3005"), "v3005");
+}
+
 TEST_F(IniTest, FileExists) {
     WriteBytes(file("real.BST"), "x");
     WriteBytes(file(".hidden"), "x");

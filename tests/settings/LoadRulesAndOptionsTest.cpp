@@ -160,10 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                   CHECK(s.TableMax == 100000 && s.TableMin == 5),
                   {613},
                   {380}},
-        ValueCase{"TableMinNotComparedWithMax",
+        ValueCase{"TableMinAboveMaxGivesBothDefaults",
                   "[Options]\r\nTableMin=500\r\nTableMax=100\r\n",
                   false,
-                  CHECK(s.TableMin == 500 && s.TableMax == 100),
+                  CHECK(s.TableMin == 5 && s.TableMax == 100000),
+                  {614},
+                  {380}},
+        ValueCase{"TableMinEqualToMaxStays",
+                  "[Options]\r\nTableMin=100\r\nTableMax=100\r\n",
+                  false,
+                  CHECK(s.TableMin == 100 && s.TableMax == 100),
                   {},
                   {}},
         ValueCase{"SlowPauses",
@@ -451,6 +457,35 @@ TEST_F(LoadTest, HandEditedSettingsFile) {
     QFile after(data("TBX.DAT"));
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), original) << "loading never rewrites the file";
+}
+
+// A value that cannot be used tells the player which key of which file it was and what stands in for it,
+// instead of the general error notice.
+TEST_F(LoadTest, BadValuesTellKeyFileAndReplacement) {
+    const struct {
+        QByteArray tbx;
+        const char* setting;
+        const char* used;
+    } cases[] = {
+        {"[Options]\r\nNumDecks=-5\r\n", "NumDecks=-5", "1 is used instead"},
+        {"[Options]\r\nTrainingMode=yes\r\n", "TrainingMode=yes", "False is used instead"},
+        {"[Options]\r\nTableMax=abc\r\n", "TableMax=abc", "100000 is used instead"},
+        {"[Options]\r\nTableMin=500\r\nTableMax=100\r\n", "TableMin=500 above TableMax=100",
+         "TableMin=5 with TableMax=100000 is used instead"},
+        {"[CurrentGambler]\r\nCurrentGambler=../x\r\n", "CurrentGambler=../x", "No current player"},
+    };
+    for (const auto& c : cases) {
+        put("Data/TBX.DAT", c.tbx);
+        errors.reports.clear();
+        s = Settings();
+        s.ProgramFolder = home.path();
+        load();
+        ASSERT_EQ(errors.reports.size(), 1) << c.setting;
+        const QString notice = errors.reports[0].notice;
+        EXPECT_TRUE(notice.contains(QLatin1String(c.setting))) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(data("TBX.DAT")))) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QLatin1String(c.used))) << notice.toStdString();
+    }
 }
 
 } // namespace

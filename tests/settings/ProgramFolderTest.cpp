@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,4 +165,52 @@ TEST(ProgramFolderMainSettings, WithoutShippedFilesTheGarbageStillGoesAside) {
     // A readable settings file is never touched.
     writeFile(home.path() + "/Data/TBX.DAT", "[Options]\r\n");
     EXPECT_TRUE(programfolder::SetAsideUnreadableMainSettings(QString(), home.path()).keptAs.isEmpty());
+}
+
+// What a save cut off before its rename leaves beside the file goes at start-up; anything that could be
+// the player's own stays.
+TEST(ProgramFolderStaleTemporaries, OnlyLeftoversOfOurSavesGo) {
+    QTemporaryDir home;
+    const QDir root(home.path());
+    ASSERT_TRUE(root.mkpath("Data") && root.mkpath("Sounds"));
+    const struct {
+        const char* path;
+        bool removed;
+    } files[] = {
+        {"Data/TBX.DAT", false},        {"Data/TBX.DAT.aBcDeF", true},      {"Data/Ann.GAM", false},
+        {"Data/Ann.GAM.QwErTy", true},  {"Data/Ann.GAM.backup", false},     {"Data/Ann.GAM.BACKUP", false},
+        {"Data/Ann.GAM.AbCdE1", false}, {"Data/Ann.GAM.AbCdEfG", false},    {"Data/Bob.GAM.XyZabc", false},
+        {"Data/notes.txt", false},      {"Data/notes.txt.AbCdEf", false},   {"Data/Ann.GAM.bad", false},
+        {"Sounds/Echoes.mid", false},   {"Sounds/Echoes.mid.ZZzzZZ", true}, {"Ann.GAM", false},
+        {"Ann.GAM.AbCdEf", false},
+    };
+    for (const auto& f : files) {
+        QFile file(root.filePath(f.path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Gambler]\r\n");
+    }
+    QStringList expected;
+    for (const auto& f : files)
+        if (f.removed) expected << f.path;
+    QStringList removed = programfolder::RemoveStaleSaveTemporaries(home.path());
+    removed.sort();
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(root.filePath(f.path)), !f.removed) << f.path;
+}
+
+// The names Qt gives the temporaries of a save: the file's name, a dot and six letters.
+TEST(ProgramFolderStaleTemporaries, QtTemporaryNamesHaveTheShapeLookedFor) {
+    QTemporaryDir home;
+    const QString target = home.filePath("TBX.DAT");
+    for (int i = 0; i < 20; ++i) {
+        QTemporaryFile temp(target);
+        ASSERT_TRUE(temp.open());
+        const QString name = QFileInfo(temp.fileName()).fileName();
+        ASSERT_EQ(name.size(), 14) << name.toStdString();
+        EXPECT_TRUE(name.startsWith("TBX.DAT.")) << name.toStdString();
+        for (QChar c : name.right(6))
+            EXPECT_TRUE(c.isLetter() && c.unicode() < 0x80) << name.toStdString();
+    }
 }

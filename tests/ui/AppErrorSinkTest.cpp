@@ -13,6 +13,7 @@ private slots:
     void reportGoesToClipboardAndWarning_data();
     void reportGoesToClipboardAndWarning();
     void reportsWhileTheWarningIsUpDoNotStack();
+    void aFaultInThePlayersFileShowsItsOwnNotice();
 };
 
 void AppErrorSinkTest::reportGoesToClipboardAndWarning_data() {
@@ -74,6 +75,21 @@ void AppErrorSinkTest::reportsWhileTheWarningIsUpDoNotStack() {
     // Once the box is gone the next failure is shown again.
     err::ReportError(QStringLiteral("frmMain.Hit"), 0, 5, QStringLiteral("Invalid"));
     QCOMPARE(shown, 2);
+}
+
+void AppErrorSinkTest::aFaultInThePlayersFileShowsItsOwnNotice() {
+    AppErrorSink sink;
+    QStringList shown;
+    sink.SetWarningPresenter([&](QWidget*, const QString&, const QString& text) { shown << text; });
+    err::ScopedErrorSink scoped(&sink);
+    const QString notice =
+        QStringLiteral("The setting NumDecks=-5 in the file \"/x/TBX.DAT\" cannot be used.\n"
+                       "1 is used instead.");
+    err::ReportError(QStringLiteral("theGame.LoadRulesAndOptions"), 610, 380,
+                     QStringLiteral("Invalid property value (NumDecks=-5)"), notice);
+    QCOMPARE(shown, QStringList{notice});
+    // The full report still goes to the clipboard.
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Error # 380 at Line 610")));
 }
 
 QTEST_MAIN(AppErrorSinkTest)

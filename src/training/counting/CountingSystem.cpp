@@ -13,7 +13,10 @@ const QString kStartCount = QStringLiteral("StartCount");
 } // namespace
 
 CountingSystemReadResult ReadCountingSystemFile(const QString& path, CountingSystemValues& values) {
-    const IniDocument doc = IniDocument::Load(path);
+    return ReadCountingSystemDocument(IniDocument::Load(path), values);
+}
+
+CountingSystemReadResult ReadCountingSystemDocument(const IniDocument& doc, CountingSystemValues& values) {
     CountingSystemReadResult result;
     // Takes one key into `target`; false when its value lies outside [low, high].
     auto take = [&](const QString& key, int low, int high, int& target) {

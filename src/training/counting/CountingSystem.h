@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+class IniDocument;
+
 struct CountingSystemValues {
     int StartCount = 0;
     std::array<int, 11> CountValues{}; // index 0 unused
@@ -24,5 +26,7 @@ struct CountingSystemReadResult {
 // halves to even. A value outside its range (tags -10..10, start -99..99) stops the reading there: the keys
 // before it are taken, the rest keep what `values` held.
 CountingSystemReadResult ReadCountingSystemFile(const QString& path, CountingSystemValues& values);
+// The same from a document already read (bytes from anywhere).
+CountingSystemReadResult ReadCountingSystemDocument(const IniDocument& doc, CountingSystemValues& values);
 // Writes "StartCount" and "1".."10" in one atomic rewrite. Returns whether the file was written.
 bool WriteCountingSystemFile(const QString& path, const CountingSystemValues& values);

@@ -109,7 +109,10 @@ QString StrategyTables::Lookup(StrategyKind kind, int key, int upValue) const {
 }
 
 void ReadStrategyFile(const QString& path, StrategyTables& tables) {
-    const IniDocument doc = IniDocument::Load(path);
+    ReadStrategyDocument(IniDocument::Load(path), tables);
+}
+
+void ReadStrategyDocument(const IniDocument& doc, StrategyTables& tables) {
     for (const SectionOf& s : kSections) {
         StrategyTable& t = tables.table(s.kind);
         t.fill(QString());

@@ -8,6 +8,7 @@
 #include <array>
 
 class CIniManager;
+class IniDocument;
 
 // The eight table codes and the five moves they resolve into.
 namespace movecode {
@@ -58,6 +59,8 @@ struct StrategyTables {
 // The .BST file: sections "Soft", "Pairs", "Hard", keys "1".."100". Missing or blank values read "S".
 // A missing or unreadable file therefore reads as "S" everywhere; reading never fails.
 void ReadStrategyFile(const QString& path, StrategyTables& tables);
+// The same from a document already read (bytes from anywhere).
+void ReadStrategyDocument(const IniDocument& doc, StrategyTables& tables);
 // Writes the 300 values (Soft, Pairs, Hard, ascending keys) in one atomic rewrite, replacing them in place
 // in an existing file. Returns whether the file was written.
 bool WriteStrategyFile(const QString& path, const StrategyTables& tables);
