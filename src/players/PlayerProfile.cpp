@@ -10,17 +10,20 @@ namespace players {
 namespace {
 
 // A stored whole amount; ok false when the text is present but is not one (garbage, fractions that
-// overflow, numbers beyond 32 bits).
-int32_t ReadAmount(const IniDocument& doc, const QString& key, int32_t fallback, bool* ok = nullptr) {
+// overflow, numbers beyond 32 bits) or lies below the least the key can hold: counts, stakes and money
+// are never negative, and a negative one is refused like any other garbage rather than carried on.
+int32_t ReadAmount(const IniDocument& doc, const QString& key, int32_t fallback, bool* ok = nullptr,
+                   int32_t least = 0) {
     const QString text = doc.Setting(kSection, key);
     if (ok) *ok = true;
     if (text.isEmpty()) return fallback;
     try {
-        return vb::CLngText(text);
+        const int32_t v = vb::CLngText(text);
+        if (v >= least) return v;
     } catch (const vb::VbError&) {
-        if (ok) *ok = false;
-        return fallback;
     }
+    if (ok) *ok = false;
+    return fallback;
 }
 
 } // namespace
@@ -38,8 +41,10 @@ PlayerStatsValues ReadPlayerStats(const IniDocument& file) {
     v.BlackJacks = ReadAmount(file, QStringLiteral("BlackJacks"), 0);
     v.CurrentBalance = ReadAmount(file, QStringLiteral("CurrentBalance"), 0);
     v.CurrentStake = ReadAmount(file, QStringLiteral("CurrentStake"), 0);
-    v.BalanceHigh = ReadAmount(file, QStringLiteral("BalanceHigh"), 0);
-    v.BalanceLow = ReadAmount(file, QStringLiteral("BalanceLow"), 0);
+    // A missing (or unreadable) high or low starts from the balance: the balance has been there, nothing
+    // beyond it has.
+    v.BalanceHigh = ReadAmount(file, QStringLiteral("BalanceHigh"), v.CurrentBalance);
+    v.BalanceLow = ReadAmount(file, QStringLiteral("BalanceLow"), v.CurrentBalance);
     v.Surrenders = ReadAmount(file, QStringLiteral("Surrenders"), 0);
     v.OUWins = ReadAmount(file, QStringLiteral("OUWins"), 0);
     v.OULosses = ReadAmount(file, QStringLiteral("OULosses"), 0);
@@ -87,38 +92,38 @@ StatsOutcome ApplyPlayerStats(PlayerStatsValues& stats, const StatsInput& in) {
     out.sound = WinLoseSound(in);
     err::Guarded(QStringLiteral("theGame.UpdatePlayerStats"), 0, [&] {
         PlayerStatsValues v = stats;
-        if (in.countHand) ++v.Hands;
+        if (in.countHand) v.Hands = vb::AddLong(v.Hands, 1);
         switch (in.code) {
         case StatsWin:
-            ++v.Wins;
+            v.Wins = vb::AddLong(v.Wins, 1);
             break;
         case StatsLoss:
-            ++v.Losses;
+            v.Losses = vb::AddLong(v.Losses, 1);
             break;
         case StatsPush:
-            ++v.Pushes;
+            v.Pushes = vb::AddLong(v.Pushes, 1);
             break;
         case StatsBlackJack:
-            ++v.BlackJacks;
+            v.BlackJacks = vb::AddLong(v.BlackJacks, 1);
             break;
         case StatsSurrender:
-            ++v.Surrenders;
+            v.Surrenders = vb::AddLong(v.Surrenders, 1);
             break;
         case StatsOverUnderWon:
-            ++v.OUWins;
-            v.OU_WinAmount += in.SideBetPayout;
+            v.OUWins = vb::AddLong(v.OUWins, 1);
+            v.OU_WinAmount = vb::AddLong(v.OU_WinAmount, in.SideBetPayout);
             break;
         case StatsOverUnderLost:
-            ++v.OULosses;
-            v.OU_LossAmount += in.SideBetPayout;
+            v.OULosses = vb::AddLong(v.OULosses, 1);
+            v.OU_LossAmount = vb::AddLong(v.OU_LossAmount, in.SideBetPayout);
             break;
         case StatsSuperSevensWon:
-            ++v.S7Wins;
-            v.S7_WinAmount += in.SideBetPayout;
+            v.S7Wins = vb::AddLong(v.S7Wins, 1);
+            v.S7_WinAmount = vb::AddLong(v.S7_WinAmount, in.SideBetPayout);
             break;
         case StatsSuperSevensLost:
-            ++v.S7Losses;
-            v.S7_LossAmount += in.SideBetPayout;
+            v.S7Losses = vb::AddLong(v.S7Losses, 1);
+            v.S7_LossAmount = vb::AddLong(v.S7_LossAmount, in.SideBetPayout);
             break;
         default:
             break;
@@ -129,7 +134,10 @@ StatsOutcome ApplyPlayerStats(PlayerStatsValues& stats, const StatsInput& in) {
         v.BalanceLow = std::min(v.BalanceLow, v.CurrentBalance);
         // Hands played is only ever a count of settled hands; a hand dealt but not yet settled shows up
         // when its result does.
-        if (v.Hands != v.Wins + v.Losses + v.Pushes) v.Hands = v.Wins + v.Losses + v.Pushes;
+        // Every sum is checked: a count that would leave 32 bits is an Overflow and the profile keeps
+        // what it held, never a wrapped negative count.
+        const int32_t settled = vb::AddLong(vb::AddLong(v.Wins, v.Losses), v.Pushes);
+        if (v.Hands != settled) v.Hands = settled;
 
         if (in.Debug && v.CurrentStake == 0) {
             out.debugText =
@@ -200,7 +208,8 @@ int32_t ReadBankFigure(const CIniManager& file) {
 void LowerHandsPlayed(CIniManager& file, int hands) {
     file.Update([&](IniDocument& doc) {
         const int32_t played = ReadAmount(doc, QStringLiteral("Hands"), 0);
-        doc.Set(kSection, QStringLiteral("Hands"), QString::number(played - hands));
+        doc.Set(kSection, QStringLiteral("Hands"),
+                QString::number(std::max<int64_t>(0, int64_t{played} - hands)));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "table/TableFixture.h"
 
 #include <QFile>
+#include <limits>
 
 namespace {
 
@@ -90,6 +91,79 @@ TEST(PlayerProfile, UnreadableCountersReadAsZeroAndAreWrittenClean) {
     EXPECT_EQ(Value(file, "Hands"), 5);
     EXPECT_EQ(Value(file, "CurrentBalance"), 510);
     EXPECT_EQ(Value(file, "BalanceHigh"), 510);
+}
+
+// Counts and amounts at the top of 32 bits: one more result is an Overflow, reported, and the profile keeps
+// what it held instead of a wrapped negative count.
+TEST(PlayerProfile, CountsAtTheTopOf32BitsAreKeptNotWrapped) {
+    const struct {
+        const char* key;
+        int code;
+        bool countHand;
+        int32_t payout;
+    } cases[] = {
+        {"Wins", players::StatsWin, false, 0},
+        {"Losses", players::StatsLoss, false, 0},
+        {"BlackJacks", players::StatsBlackJack, false, 0},
+        {"Hands", players::StatsBalances, true, 0},
+        {"OU_WinAmount", players::StatsOverUnderWon, false, 500},
+        {"S7_LossAmount", players::StatsSuperSevensLost, false, 1},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString top = QString::number(std::numeric_limits<int32_t>::max());
+        CIniManager file(WriteProfile(dir, QStringLiteral("[Gambler]\r\nCurrentBalance=1000\r\n") + c.key +
+                                               QStringLiteral("=") + top + QStringLiteral("\r\n")));
+        err::RecordingErrorSink errors;
+        err::ScopedErrorSink scope(&errors);
+        players::StatsInput in;
+        in.code = c.code;
+        in.countHand = c.countHand;
+        in.SideBetPayout = c.payout;
+        in.BankBalance = 1000;
+        in.CurrentStake = 100;
+        EXPECT_FALSE(players::UpdatePlayerStats(&file, in).written) << c.key;
+        EXPECT_EQ(file.GetSetting(players::kSection, QString::fromLatin1(c.key)), top) << c.key;
+        ASSERT_EQ(errors.reports.size(), 1) << c.key;
+        EXPECT_EQ(errors.reports[0].number, 6) << c.key;
+    }
+}
+
+// Wins + Losses + Pushes beyond 32 bits cannot become the hands played.
+TEST(PlayerProfile, HandsFromResultsBeyond32BitsIsAnOverflow) {
+    QTemporaryDir dir;
+    CIniManager file(WriteProfile(dir, "[Gambler]\r\nWins=2000000000\r\nLosses=2000000000\r\nHands=5\r\n"));
+    err::RecordingErrorSink errors;
+    err::ScopedErrorSink scope(&errors);
+    players::StatsInput in;
+    in.code = players::StatsBalances;
+    in.BankBalance = 10;
+    EXPECT_FALSE(players::UpdatePlayerStats(&file, in).written);
+    EXPECT_EQ(Value(file, "Hands"), 5);
+    ASSERT_EQ(errors.reports.size(), 1);
+    EXPECT_EQ(errors.reports[0].number, 6);
+}
+
+// A missing high or low starts from the balance the profile holds, not from 0; a negative count or stake
+// is refused like garbage.
+TEST(PlayerProfile, MissingHighAndLowStartFromTheBalanceAndNegativesAreRefused) {
+    QTemporaryDir dir;
+    CIniManager file(
+        WriteProfile(dir, "[Gambler]\r\nCurrentBalance=1000\r\nCurrentStake=-50\r\nWins=-3\r\n"));
+    players::StatsInput in;
+    in.code = players::StatsWin;
+    in.BankBalance = 1100;
+    in.CurrentStake = 100;
+    EXPECT_TRUE(players::UpdatePlayerStats(&file, in).written);
+    EXPECT_EQ(Value(file, "BalanceLow"), 1000);
+    EXPECT_EQ(Value(file, "BalanceHigh"), 1100);
+    EXPECT_EQ(Value(file, "Wins"), 1);
+
+    CIniManager stake(
+        WriteProfile(dir, "[Gambler]\r\nName=Neg\r\nCurrentBalance=1000\r\nCurrentStake=-50\r\n"));
+    const players::ProfileMoney money = players::ReadProfileMoney(stake);
+    EXPECT_EQ(money.CurrentStake, 100);
+    EXPECT_TRUE(money.unreadable.contains("CurrentStake"));
 }
 
 class PlayerProfileAtTheTable : public TableFixture {};
