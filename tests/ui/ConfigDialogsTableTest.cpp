@@ -63,6 +63,7 @@ private:
     void trigger(const char* menu) { window_->menuAction(QString::fromLatin1(menu))->trigger(); }
     QTemporaryDir* home_ = nullptr;
     std::unique_ptr<frmMain> window_;
+    QTemporaryDir artwork_;
 };
 
 void ConfigDialogsTableTest::init() {
@@ -76,6 +77,8 @@ void ConfigDialogsTableTest::init() {
     options.programFolder = home_->path();
     options.startupNotices = false;
     options.audio = false;
+    // Every case builds a window; the artwork painted for the first is read back by the others.
+    options.artworkCache = artwork_.path();
     window_ = std::make_unique<frmMain>(options);
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());

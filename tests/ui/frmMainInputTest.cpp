@@ -107,6 +107,7 @@ private:
 
     QTemporaryDir* home_ = nullptr;
     std::unique_ptr<frmMain> window_;
+    QTemporaryDir artwork_;
     err::RecordingErrorSink errors_;
     std::unique_ptr<err::ScopedErrorSink> errorScope_;
 };
@@ -121,6 +122,8 @@ void frmMainInputTest::init() {
     options.programFolder = home_->path();
     options.startupNotices = false;
     options.audio = false;
+    // Every case builds a window; the artwork painted for the first is read back by the others.
+    options.artworkCache = artwork_.path();
     window_ = std::make_unique<frmMain>(options);
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<frmMain> makeWindow(QStringList decks = {});
     QTemporaryDir* home_ = nullptr;
     std::unique_ptr<frmMain> window_;
+    QTemporaryDir artwork_;
 };
 
 std::unique_ptr<frmMain> frmMainTest::makeWindow(QStringList decks) {
@@ -88,6 +89,8 @@ std::unique_ptr<frmMain> frmMainTest::makeWindow(QStringList decks) {
     options.programFolder = home_->path();
     options.startupNotices = false;
     options.audio = false;
+    // Every case builds a window; the artwork painted for the first is read back by the others.
+    options.artworkCache = artwork_.path();
     options.deckFiles = std::move(decks);
     return std::make_unique<frmMain>(options);
 }
