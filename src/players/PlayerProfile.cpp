@@ -4,6 +4,7 @@
 #include "common/Vb.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace players {
 
@@ -43,8 +44,10 @@ PlayerStatsValues ReadPlayerStats(const IniDocument& file) {
     v.CurrentStake = ReadAmount(file, QStringLiteral("CurrentStake"), 0);
     // A missing (or unreadable) high or low starts from the balance: the balance has been there, nothing
     // beyond it has.
-    v.BalanceHigh = ReadAmount(file, QStringLiteral("BalanceHigh"), v.CurrentBalance);
-    v.BalanceLow = ReadAmount(file, QStringLiteral("BalanceLow"), v.CurrentBalance);
+    // The marks are shown as they stand, whatever their sign.
+    constexpr int32_t anyAmount = std::numeric_limits<int32_t>::min();
+    v.BalanceHigh = ReadAmount(file, QStringLiteral("BalanceHigh"), v.CurrentBalance, nullptr, anyAmount);
+    v.BalanceLow = ReadAmount(file, QStringLiteral("BalanceLow"), v.CurrentBalance, nullptr, anyAmount);
     v.Surrenders = ReadAmount(file, QStringLiteral("Surrenders"), 0);
     v.OUWins = ReadAmount(file, QStringLiteral("OUWins"), 0);
     v.OULosses = ReadAmount(file, QStringLiteral("OULosses"), 0);
