@@ -32,6 +32,9 @@ void frmMain::openDrills() {
                                     QStringLiteral("GetAttention"));
     };
     hooks.playErrorSound = [this] { PlaySound(QStringLiteral("\\err.wav"), false); };
+    hooks.ask = [&shown](const QString& text) {
+        return QMessageBox::question(shown, QStringLiteral("Strategy Drills"), text) == QMessageBox::Yes;
+    };
     hooks.viewErrorLog = [this, &shown] {
         frmErrorLog log(settings_.ErrorLogText, shown);
         log.exec();
