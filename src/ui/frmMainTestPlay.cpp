@@ -23,7 +23,11 @@ void frmMain::StartTestPlay() {
     testPlayStopAsked_ = TestPlayRun::StopReason::Running;
     const QString log = paths::Resolve(settings_.ProgramFolder, QStringLiteral("\\Data\\Test.log"));
     testPlay_ = std::make_unique<TestPlayRun>(*table_, *random_, log);
+    // The table's pauses are there for a player to follow the cards; a test run is read in its log,
+    // so it plays without them and the deal speed's pauses come back when it stops.
+    settings_.DealDelayLong = settings_.DealDelayMedium = settings_.DealDelayShort = 0;
     if (!testPlay_->Start()) {
+        settings_.ApplyDealSpeed();
         messages().ShowTableMessage(testPlay_->error(), this, QStringLiteral("Error"));
         return;
     }
@@ -70,6 +74,7 @@ void frmMain::testPlayEnded() {
     tmrTestPlay_.stop();
     testPlayStopAsked_ = TestPlayRun::StopReason::Running;
     if (!testPlay_) return;
+    settings_.ApplyDealSpeed();
     if (!testPlay_->error().isEmpty()) {
         messages().ShowTableMessage(testPlay_->error(), this, QStringLiteral("Error"));
         return;

@@ -1,3 +1,4 @@
+#include "common/Durations.h"
 #include "files/CIniManager.h"
 #include "players/PlayerProfile.h"
 #include "table/Table.h"
@@ -59,7 +60,9 @@ void TestPlayTest::init() {
     s.PlayerFile = CIniManager(profilePath());
     s.CurrentGambler = QStringLiteral("Tester");
     s.Debug = true;
-    s.DealDelayLong = s.DealDelayMedium = s.DealDelayShort = 0;
+    // Test play sets the pauses aside while it runs.
+    s.DealSpeed = QStringLiteral("Fast");
+    s.ApplyDealSpeed();
     window_->resize(771, 490);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -114,6 +117,7 @@ void TestPlayTest::playsTheHandsAskedForWhileTheWindowAnswers() {
 
     doubleClickStatus();
     QVERIFY(window_->TestPlayRunning());
+    QCOMPARE(window_->settings().DealDelayLong, 0);
     window_->testPlay()->setHandLimit(60);
     // Events posted during the run are handled during the run.
     int answered = 0;
@@ -134,6 +138,7 @@ void TestPlayTest::playsTheHandsAskedForWhileTheWindowAnswers() {
     QVERIFY(run.logSaved());
     Table& table = *window_->table();
     QVERIFY(!table.TestPlay);
+    QCOMPARE(window_->settings().DealDelayLong, durations::kFast.longMs);
     QVERIFY(window_->lblAdvice.text().startsWith(QStringLiteral("Test play stopped after 60 hands")));
 
     const QStringList lines = logLines();
