@@ -60,7 +60,7 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
     }
     yourHand->move(13 + (81 + CardImages::kCardWidth - yourHand->width()) / 2, 10);
     dealer->move(231 + (CardImages::kCardWidth - dealer->width()) / 2, 10);
-    feltRow->addWidget(picFelt);
+    feltRow->addWidget(picFelt, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
     auto* order = new QGroupBox(QStringLiteral("Order"));
@@ -82,11 +82,6 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
     lblKindAccuracy = new QLabel;
     lblKindAccuracy->setObjectName(QStringLiteral("lblKindAccuracy"));
     side->addWidget(lblKindAccuracy);
-    lblMissed = new QLabel;
-    lblMissed->setObjectName(QStringLiteral("lblMissed"));
-    lblMissed->setWordWrap(true);
-    lblMissed->setVisible(false);
-    side->addWidget(lblMissed);
     side->addStretch();
     feltRow->addLayout(side);
     root->addLayout(feltRow);
@@ -135,7 +130,15 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
 
     lblStrategy =
         new QLabel(QStringLiteral("Current Strategy: ") + vb::FileBaseName(settings_.BasicStrategy));
-    root->addWidget(lblStrategy);
+    // Beside the strategy's name, so the dialog keeps its shape when the missed hands come again.
+    lblMissed = new QLabel;
+    lblMissed->setObjectName(QStringLiteral("lblMissed"));
+    lblMissed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblMissed->setVisible(false);
+    auto* strategyRow = new QHBoxLayout;
+    strategyRow->addWidget(lblStrategy);
+    strategyRow->addWidget(lblMissed, 1);
+    root->addLayout(strategyRow);
 
     auto* bottom = new QHBoxLayout;
     cmdViewLog = new QPushButton(QStringLiteral("&View Error Log"));
@@ -265,7 +268,7 @@ bool frmDrills::offerMissed() {
     missed_.clear();
     score_ = drills::Score();
     retrying_ = true;
-    lblMissed->setText(QStringLiteral("Drilling again the %1 hand%2 you missed.")
+    lblMissed->setText(QStringLiteral("Again: the %1 hand%2 you missed")
                            .arg(n)
                            .arg(n == 1 ? QString() : QStringLiteral("s")));
     lblMissed->setVisible(true);
