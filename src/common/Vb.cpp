@@ -32,8 +32,7 @@ int32_t CLng(double x) {
 }
 
 double CDblText(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
     const QString t = text.trimmed();
     if (!number.match(t).hasMatch()) throw VbError::typeMismatch();
     bool ok = false;
@@ -42,8 +41,12 @@ double CDblText(const QString& text) {
     return d;
 }
 
-int16_t CIntText(const QString& text) { return CInt(CDblText(text)); }
-int32_t CLngText(const QString& text) { return CLng(CDblText(text)); }
+int16_t CIntText(const QString& text) {
+    return CInt(CDblText(text));
+}
+int32_t CLngText(const QString& text) {
+    return CLng(CDblText(text));
+}
 
 bool CBoolText(const QString& text) {
     const QString t = text.trimmed();
@@ -55,7 +58,8 @@ bool CBoolText(const QString& text) {
 double Val(const QString& text) {
     QString compact;
     for (QChar c : text)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
             compact += c;
     static const QRegularExpression lead(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
     const auto m = lead.match(compact);
@@ -71,7 +75,8 @@ double RoundTo(double x, int places) {
 QString FileBaseName(const QString& path) {
     QString p = path;
     if (p.endsWith(QChar(0))) p.chop(1);
-    while (p.endsWith(QLatin1Char(' '))) p.chop(1);
+    while (p.endsWith(QLatin1Char(' ')))
+        p.chop(1);
     const int slash = std::max(p.lastIndexOf(QLatin1Char('\\')), p.lastIndexOf(QLatin1Char('/')));
     const QString name = p.mid(slash + 1);
     const int dot = name.indexOf(QLatin1Char('.'));
@@ -100,14 +105,18 @@ QString Format(double value, const QString& pattern) {
     const double scale = std::pow(10.0, fracDigits);
     const double scaled = std::floor(std::fabs(value) * scale + 0.5 + 1e-9);
     QString digits = QString::number(scaled, 'f', 0);
-    while (digits.size() <= fracDigits) digits.prepend(QLatin1Char('0'));
+    while (digits.size() <= fracDigits)
+        digits.prepend(QLatin1Char('0'));
     QString ip = digits.left(digits.size() - fracDigits);
     QString fp = digits.right(fracDigits);
-    while (fp.size() > minFrac && fp.endsWith(QLatin1Char('0'))) fp.chop(1);
+    while (fp.size() > minFrac && fp.endsWith(QLatin1Char('0')))
+        fp.chop(1);
     ip.remove(QRegularExpression(QStringLiteral("^0+")));
-    while (ip.size() < minInt) ip.prepend(QLatin1Char('0'));
+    while (ip.size() < minInt)
+        ip.prepend(QLatin1Char('0'));
     if (grouping) {
-        for (int i = static_cast<int>(ip.size()) - 3; i > 0; i -= 3) ip.insert(i, QLatin1Char(','));
+        for (int i = static_cast<int>(ip.size()) - 3; i > 0; i -= 3)
+            ip.insert(i, QLatin1Char(','));
     }
     QString out = ip;
     if (dot >= 0 && (!fp.isEmpty() || minFrac > 0)) out += QLatin1Char('.') + fp;

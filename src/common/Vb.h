@@ -32,7 +32,9 @@ public:
     static VbError overflow() { return {ErrOverflow, QStringLiteral("Overflow")}; }
     static VbError typeMismatch() { return {ErrTypeMismatch, QStringLiteral("Type mismatch")}; }
     static VbError fileNotFound() { return {ErrFileNotFound, QStringLiteral("File not found")}; }
-    static VbError invalidCall() { return {ErrInvalidCall, QStringLiteral("Invalid procedure call or argument")}; }
+    static VbError invalidCall() {
+        return {ErrInvalidCall, QStringLiteral("Invalid procedure call or argument")};
+    }
     static VbError subscript() { return {ErrSubscript, QStringLiteral("Subscript out of range")}; }
 
 private:
