@@ -4,8 +4,8 @@
 // log's size and whether the profile and the table's money agree at the end.
 //
 // The long run keeps its program folder in memory (/dev/shm) when it can, so it measures the program's
-// own work; every profile update is synced to disk, and on a busy disk those syncs alone would make the
-// run take most of an hour. A short run on the ordinary temporary folder shows the rate with them.
+// own work; the player's record is synced to disk once a round, which on a busy disk costs more than the
+// play itself. A short run on the ordinary temporary folder shows the rate with those syncs.
 
 #include "common/Random.h"
 #include "files/CIniManager.h"
