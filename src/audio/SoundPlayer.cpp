@@ -1,8 +1,8 @@
 #include "audio/SoundPlayer.h"
 
+#include <QAudioDevice>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -12,7 +12,9 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), hasDevice_(HasOutpu
 
 SoundPlayer::~SoundPlayer() = default;
 
-bool SoundPlayer::HasOutputDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool SoundPlayer::HasOutputDevice() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
 
 void SoundPlayer::PlaySound(const QString& path, bool waitToEnd) {
     if (!enabled_ || !hasDevice_ || !QFileInfo(path).isFile()) return;

@@ -33,6 +33,9 @@ inline constexpr int kWrongMoveHold = 500;
 inline constexpr int kFlashSpeedStep = 500;
 inline constexpr int kFlashFirstInterval = 2 * kFlashSpeedStep;
 
+// Automatic test play plays in slices of this length, then lets the window answer its events.
+inline constexpr int kTestPlaySlice = 25;
+
 // How often the music loop checks whether the track has ended.
 inline constexpr int kMusicLoopCheck = 1000;
 

@@ -87,6 +87,14 @@ public:
     // Shuffles made so far (the first shoe included).
     long long shuffles() const { return shuffles_; }
 
+    // Starts the next round: a fresh shoe when the shuffle point is reached. A player betting by the
+    // count calls it before choosing the bet, so the first bet of a shoe sees the fresh count; playRound
+    // calls it when nobody has.
+    void startRound() {
+        if (started_) return;
+        if (rules_.shufflePoint < 0 || shoe_.left() <= rules_.shufflePoint) newShoe();
+        started_ = true;
+    }
     // Plays one round; returns its result in half units of the initial bet.
     template <class Decider> int playRound(Decider& decider);
 
@@ -147,6 +155,7 @@ private:
     bool insuranceOpen_ = false;
     bool insuranceTaken_ = false;
     bool inPlay_ = false;
+    bool started_ = false;
     int result_ = 0;
     uint8_t onTable_[256];
     int onTableCount_ = 0;
@@ -155,7 +164,8 @@ private:
 // ------------------------------------------------------------------------------------------ round
 
 template <class Decider> int Engine::playRound(Decider& decider) {
-    if (rules_.shufflePoint < 0 || shoe_.left() <= rules_.shufflePoint) newShoe();
+    startRound();
+    started_ = false;
     onTableCount_ = 0;
     result_ = 0;
     handCount_ = 1;

@@ -60,6 +60,17 @@ void RunThread(const SimConfig& config, const CompiledStrategy& strategy, int in
         path->push_back(bankroll);
     }
 
+    const auto endTrip = [&] {
+        out.finals.push_back(std::max(bankroll, 0.0));
+        bankroll = config.bankroll;
+        tripRound = 0;
+        path = nullptr;
+        if (static_cast<int>(out.paths.size()) < wantPaths) {
+            out.paths.emplace_back();
+            path = &out.paths.back();
+            path->push_back(bankroll);
+        }
+    };
     double sum = 0;
     double sumSquares = 0;
     double initial = 0;
@@ -68,7 +79,15 @@ void RunThread(const SimConfig& config, const CompiledStrategy& strategy, int in
         if (cancel && cancel->load(std::memory_order_relaxed)) break;
         const long long chunk = std::min(kChunk, rounds - played);
         for (long long i = 0; i < chunk; ++i) {
+            engine.startRound();
             const int units = ramp ? config.ramp.unitsAt(player.count(engine)) : 1;
+            if (trips && bankroll < units) {
+                // Broke: the bankroll cannot cover the bet the count asks for.
+                ++out.trips;
+                ++out.ruined;
+                if (path) path->push_back(0);
+                endTrip();
+            }
             const double result = engine.playRound(player) * 0.5 * units;
             sum += result;
             sumSquares += result * result;
@@ -77,23 +96,9 @@ void RunThread(const SimConfig& config, const CompiledStrategy& strategy, int in
                 bankroll += result;
                 ++tripRound;
                 if (path && tripRound % sampleEvery == 0) path->push_back(std::max(bankroll, 0.0));
-                const int nextBet = ramp ? config.ramp.unitsAt(player.count(engine)) : 1;
-                const bool ruined = bankroll < nextBet;
-                if (ruined || tripRound >= config.tripRounds) {
+                if (tripRound >= config.tripRounds) {
                     ++out.trips;
-                    if (ruined) {
-                        ++out.ruined;
-                        if (path) path->push_back(0);
-                    }
-                    out.finals.push_back(std::max(bankroll, 0.0));
-                    bankroll = config.bankroll;
-                    tripRound = 0;
-                    path = nullptr;
-                    if (static_cast<int>(out.paths.size()) < wantPaths) {
-                        out.paths.emplace_back();
-                        path = &out.paths.back();
-                        path->push_back(bankroll);
-                    }
+                    endTrip();
                 }
             }
         }

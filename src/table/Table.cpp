@@ -79,7 +79,22 @@ players::PlayerRecord* Table::CurrentPlayerRecord() {
 
 // ------------------------------------------------------------------------------------------ helpers
 
+namespace {
+
+QString OneLine(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
+
+// Test play runs unattended: a question or a message box would wait for a player who is not there, so
+// it goes to the test log instead, and a question is answered No (test play takes no money from the
+// bank by itself).
 bool Table::Ask(const QString& title, const QString& text) {
+    if (TestPlay) {
+        if (TestLog) TestLog(QStringLiteral("Question = ") + OneLine(text) + QStringLiteral(" No"));
+        return false;
+    }
     MessageShowing = true;
     const bool yes = view_->AskYesNo(title, text);
     MessageShowing = false;
@@ -93,6 +108,10 @@ void Table::Advise(const QString& text, const QString& kind) {
 
 void Table::Tell(const QString& text, const QString& kind) {
     if (text.trimmed().isEmpty()) return;
+    if (TestPlay) {
+        if (TestLog) TestLog(QStringLiteral("Message = ") + OneLine(text));
+        return;
+    }
     MessageShowing = true;
     view_->ShowTableMessage(text, kind, false);
     MessageShowing = false;
@@ -193,7 +212,12 @@ void Table::UpdatePlayerStats(int code, bool countHand) {
         out = players::UpdatePlayerStats(nullptr, in);
     }
     if (!out.sound.isEmpty()) view_->PlaySound(out.sound, false);
-    if (!out.debugText.isEmpty()) view_->ShowWarning(QStringLiteral("Yikes!"), out.debugText);
+    if (!out.debugText.isEmpty()) {
+        if (!TestPlay)
+            view_->ShowWarning(QStringLiteral("Yikes!"), out.debugText);
+        else if (TestLog)
+            TestLog(QStringLiteral("Yikes! ") + OneLine(out.debugText));
+    }
     if (record) SideBetPayout = 0;
 }
 

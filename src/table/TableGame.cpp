@@ -79,7 +79,7 @@ void Table::NewGame() {
         profileUnreadable_ = false;
         historySessionPending_ = true;
         if (!settings_.HasCurrentPlayer()) {
-            if (settings_.NoCurrentPlayer) {
+            if (settings_.NoCurrentPlayer && !TestPlay) {
                 view_->ShowOptionalMessage(
                     QStringLiteral(
                         "You don't have a current Player selected. \nSelecting a Player will allow "

@@ -1,7 +1,7 @@
 #include "ui/frmAbout.h"
 
-#include "ui/ShellArt.h"
 #include "common/ErrorReport.h"
+#include "ui/ShellArt.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -60,7 +60,7 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
     }
     yourHand->move(13 + (81 + CardImages::kCardWidth - yourHand->width()) / 2, 10);
     dealer->move(231 + (CardImages::kCardWidth - dealer->width()) / 2, 10);
-    feltRow->addWidget(picFelt);
+    feltRow->addWidget(picFelt, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
     auto* order = new QGroupBox(QStringLiteral("Order"));
@@ -79,6 +79,9 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
     accuracyRow->addWidget(new QLabel(QStringLiteral("Accuracy:")));
     accuracyRow->addWidget(lblAccuracy, 1);
     side->addLayout(accuracyRow);
+    lblKindAccuracy = new QLabel;
+    lblKindAccuracy->setObjectName(QStringLiteral("lblKindAccuracy"));
+    side->addWidget(lblKindAccuracy);
     side->addStretch();
     feltRow->addLayout(side);
     root->addLayout(feltRow);
@@ -127,7 +130,15 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
 
     lblStrategy =
         new QLabel(QStringLiteral("Current Strategy: ") + vb::FileBaseName(settings_.BasicStrategy));
-    root->addWidget(lblStrategy);
+    // Beside the strategy's name, so the dialog keeps its shape when the missed hands come again.
+    lblMissed = new QLabel;
+    lblMissed->setObjectName(QStringLiteral("lblMissed"));
+    lblMissed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblMissed->setVisible(false);
+    auto* strategyRow = new QHBoxLayout;
+    strategyRow->addWidget(lblStrategy);
+    strategyRow->addWidget(lblMissed, 1);
+    root->addLayout(strategyRow);
 
     auto* bottom = new QHBoxLayout;
     cmdViewLog = new QPushButton(QStringLiteral("&View Error Log"));
@@ -155,7 +166,7 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (waiting()) return;
-        accept();
+        closeDrill();
     });
     QApplication::restoreOverrideCursor();
 }
@@ -187,7 +198,11 @@ void frmDrills::answer(Move move) {
         // A failed check lets the answer stand rather than hold the drill up.
     }
     drillPlay_ = check.drillPlay;
-    score_.Answer(move, check.verdict, check.drillPlay);
+    score_.Answer(move, check.verdict, check.drillPlay, kind_);
+    if (check.verdict != drills::Verdict::Right && !handMissed_) {
+        missed_.append(*hand_);
+        handMissed_ = true;
+    }
     switch (check.verdict) {
     case drills::Verdict::Right:
         Deal();
@@ -206,9 +221,10 @@ void frmDrills::Deal() {
     if (table_.isEmpty()) {
         hand_.reset();
         if (hooks_.showMessage)
-            hooks_.showMessage(QStringLiteral(
-                "Congratulations...You have made it through all 540 possible hand combinations!"));
-        accept();
+            hooks_.showMessage(retrying_ ? QStringLiteral("You have been through all the hands you missed.")
+                                         : QStringLiteral("Congratulations...You have made it through all "
+                                                          "540 possible hand combinations!"));
+        if (!offerMissed()) accept();
         return;
     }
     picFelt->clearDrawing();
@@ -216,8 +232,10 @@ void frmDrills::Deal() {
     if (optRandom->isChecked()) pick = random_.bounded(static_cast<int>(table_.size()));
     hand_ = table_.takeAt(pick);
     drillPlay_.clear();
+    handMissed_ = false;
+    kind_ = drills::KindOf(drills::Situation(*hand_, settings_));
     drawHand();
-    score_.Dealt();
+    score_.Dealt(kind_);
     lblHandsPlayed->setText(QStringLiteral("Hands Played: %1").arg(score_.handsDealt()));
 }
 
@@ -233,8 +251,38 @@ void frmDrills::drawHand() {
         picFelt->drawPixmap(QPointF(p.x, 33), cards_->facePixmap(p.card->picture, dpr), true);
 }
 
+void frmDrills::closeDrill() {
+    if (!offerMissed()) accept();
+}
+
+bool frmDrills::offerMissed() {
+    if (missed_.isEmpty() || !hooks_.ask) return false;
+    const int n = static_cast<int>(missed_.size());
+    const QString question = (n == 1 ? QStringLiteral("You answered 1 hand wrong.")
+                                     : QStringLiteral("You answered %1 hands wrong.").arg(n)) +
+                             QStringLiteral("\nWould you like to drill %1 again?")
+                                 .arg(n == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    if (!hooks_.ask(question)) return false;
+    // A fresh pass over the missed hands only, with its own counters.
+    table_ = missed_;
+    missed_.clear();
+    score_ = drills::Score();
+    retrying_ = true;
+    lblMissed->setText(QStringLiteral("Again: the %1 hand%2 you missed")
+                           .arg(n)
+                           .arg(n == 1 ? QString() : QStringLiteral("s")));
+    lblMissed->setVisible(true);
+    Deal();
+    refresh();
+    return true;
+}
+
 void frmDrills::refresh() {
     lblAccuracy->setText(score_.AccuracyText());
+    lblKindAccuracy->setText(QStringLiteral("Hard %1   Soft %2   Pairs %3")
+                                 .arg(score_.AccuracyText(drills::HandKind::Hard),
+                                      score_.AccuracyText(drills::HandKind::Soft),
+                                      score_.AccuracyText(drills::HandKind::Pair)));
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
             lblCounts[r][c]->setText(QString::number(score_.count(kMoves[r], kMoves[c])));

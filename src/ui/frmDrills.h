@@ -28,6 +28,7 @@ public:
         std::function<void(const QString&)> showMessage; // the program's message box, modal
         std::function<void()> playErrorSound;            // the error sound, when Sounds is on
         std::function<void()> viewErrorLog;              // the play-error log window, modal
+        std::function<bool(const QString&)> ask;         // a Yes / No question, modal; none: No
     };
 
     frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget* owner = nullptr);
@@ -40,12 +41,17 @@ public:
     int handsLeft() const { return static_cast<int>(table_.size()); }
     const std::optional<drills::DrillHand>& currentHand() const { return hand_; }
     QString drillPlay() const { return drillPlay_; }
+    // The hands answered wrong at least once in this pass, which may be drilled again.
+    const QList<drills::DrillHand>& missed() const { return missed_; }
+    bool drillingMissed() const { return retrying_; }
 
     std::array<QPushButton*, 6> cmdAction{};
     QRadioButton* optOrdered = nullptr;
     QRadioButton* optRandom = nullptr;
     QLabel* lblHandsPlayed = nullptr;
     QLabel* lblAccuracy = nullptr;
+    QLabel* lblKindAccuracy = nullptr; // hard, soft and pair hands apart
+    QLabel* lblMissed = nullptr;       // shown while the missed hands are drilled again
     QLabel* lblStrategy = nullptr;
     std::array<std::array<QLabel*, 5>, 5> lblCounts{}; // [player move][strategy move], H S D P R
     QPushButton* cmdViewLog = nullptr;
@@ -58,6 +64,9 @@ private:
     void refresh();
     void drawHand();
     bool waiting() const;
+    // Offers to drill the missed hands again; true when the player took it up and the first is dealt.
+    bool offerMissed();
+    void closeDrill();
 
     Settings& settings_;
     CardImages* cards_;
@@ -67,4 +76,8 @@ private:
     std::optional<drills::DrillHand> hand_;
     drills::Score score_;
     QString drillPlay_;
+    drills::HandKind kind_ = drills::HandKind::Hard;
+    QList<drills::DrillHand> missed_;
+    bool handMissed_ = false; // the hand shown is already among the missed
+    bool retrying_ = false;
 };

@@ -94,7 +94,8 @@ frmMain::~frmMain() {
     flash_->Stop();
     if (messages_) messages_->SetPlacer({});
     if (music_) music_->StopMusic();
-    // The game talks to the window while it goes; let it go first.
+    // The game talks to the window while it goes; let it go first, and test play before it.
+    testPlay_.reset();
     table_.reset();
 }
 
@@ -648,6 +649,7 @@ void frmMain::changeEvent(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (TestPlayRunning()) StopTestPlay(TestPlayRun::StopReason::WindowClosed);
     if (table_ && !table_->QueryUnload()) {
         event->ignore();
         return;

@@ -8,6 +8,7 @@
 #include "settings/LoadRulesAndOptions.h"
 #include "settings/Settings.h"
 #include "table/TableView.h"
+#include "table/TestPlayRun.h"
 #include "ui/Artwork.h"
 #include "ui/CardImages.h"
 #include "ui/IdleBlink.h"
@@ -122,6 +123,13 @@ public:
     StrategyAdvisor& advisor() const { return *advisor_; }
     // Tells once when training starts with a strategy that is not the one computed for the rules.
     StrategyFitCheck* strategyFit() const { return strategyFit_; }
+    // Automatic test play (with the setting Debug on): a double-click on the status text starts it,
+    // another double-click or Esc stops it, and so does closing the window. The last run stays readable.
+    void lblCurrentStatus_DblClick();
+    void StartTestPlay();
+    void StopTestPlay(TestPlayRun::StopReason reason = TestPlayRun::StopReason::Asked);
+    bool TestPlayRunning() const { return testPlay_ && testPlay_->running(); }
+    TestPlayRun* testPlay() const { return testPlay_.get(); }
 
     // ---- TableView
     void CardDealt(const cCard& card, int x, int y) override;
@@ -229,6 +237,8 @@ private:
     void runCommand(const std::function<void()>& command);
     void connectTrainingMenus();
     void buildAdvisor();
+    void testPlayTick();
+    void testPlayEnded();
 
     // Input of the panels.
     void actionMouseMove(QMouseEvent* event);
@@ -266,6 +276,10 @@ private:
     std::unique_ptr<TrainingPort> trainingPort_;
     std::unique_ptr<StrategyAdvisor> advisor_;
     StrategyFitCheck* strategyFit_ = nullptr;
+    std::unique_ptr<TestPlayRun> testPlay_;
+    QTimer tmrTestPlay_;
+    bool testPlayStepping_ = false;
+    TestPlayRun::StopReason testPlayStopAsked_ = TestPlayRun::StopReason::Running;
     QMap<QString, QAction*> actions_;
     QMap<QString, std::function<void()>> dialogCommands_;
     void applyRenderScale(qreal scale);

@@ -113,6 +113,11 @@ void frmMain::connectInput() {
             WipeActionPanel();
             WipeChipRack();
         });
+    connect(picStatus, &PicturePanel::mouseDoubleClicked, this, [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton &&
+            lblCurrentStatus.front()->geometry().contains(e->position().toPoint()))
+            lblCurrentStatus_DblClick();
+    });
     connect(picStatus, &PicturePanel::mouseReleased, this, [this](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton &&
             lblCurrentCount.front()->geometry().contains(e->position().toPoint()) && table_)
@@ -287,12 +292,17 @@ TableKey TableKeyOf(int key) {
 void frmMain::HotKeyDown(QKeyEvent* event) {
     // A held key repeats; the move belongs to the first press and its release only.
     if (event->isAutoRepeat() || !table_) return;
+    // While test play runs the keys are not the player's moves; Esc stops it.
+    if (TestPlayRunning()) {
+        if (event->key() == Qt::Key_Escape) StopTestPlay();
+        return;
+    }
     const int button = table_->HotKeyDown(TableKeyOf(event->key()), event->modifiers() & Qt::ShiftModifier);
     if (button) ActionButtonDown(button);
 }
 
 void frmMain::HotKeyUp(QKeyEvent* event) {
-    if (event->isAutoRepeat() || !table_) return;
+    if (event->isAutoRepeat() || !table_ || TestPlayRunning()) return;
     // The button comes up before its move runs, so a question asked by the move (insurance) does not sit
     // over a button still drawn pressed.
     WipeActionPanel();

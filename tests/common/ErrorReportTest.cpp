@@ -8,7 +8,8 @@ TEST(ErrorReport, ReportTextWithAndWithoutLine) {
     const QString withLine = BuildErrorReport({"frmMain.NewHand", 120, 6, "Overflow"});
     EXPECT_TRUE(withLine.startsWith("Error # 6 at Line 120\r\nOverflow\r\n"));
     EXPECT_TRUE(withLine.contains("This error occurred in Feltmore Version 5.8.0 (DR)\r\n"));
-    EXPECT_TRUE(withLine.contains("Module frmMain.NewHand.\r\n\r\nPlease inform the author of this error at...\r\n"));
+    EXPECT_TRUE(
+        withLine.contains("Module frmMain.NewHand.\r\n\r\nPlease inform the author of this error at...\r\n"));
     EXPECT_TRUE(withLine.contains("\r\nEmail: "));
     EXPECT_TRUE(BuildErrorReport({"cDeck.Item", 0, 9, "Subscript out of range"}).startsWith("Error # 9\r\n"));
 }

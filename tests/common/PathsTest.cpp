@@ -12,7 +12,8 @@ TEST(Paths, StoredPathsResolveCaseInsensitively) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_EQ(paths::Resolve(root.path(), "\\DATA\\single deck.bst"), root.path() + "/Data/Single Deck.BST");
-    EXPECT_EQ(paths::Resolve(root.path(), "\\Data\\Backgrounds\\x.gif"), root.path() + "/Data/Backgrounds/x.gif");
+    EXPECT_EQ(paths::Resolve(root.path(), "\\Data\\Backgrounds\\x.gif"),
+              root.path() + "/Data/Backgrounds/x.gif");
     EXPECT_EQ(paths::Resolve(root.path(), "\\Sounds\\Echoes.mid"), root.path() + "/Sounds/Echoes.mid");
     EXPECT_EQ(paths::Resolve(root.path(), "  "), "");
     EXPECT_EQ(paths::ToStored(root.path(), root.path() + "/Sounds/Echoes.mid"), "\\Sounds\\Echoes.mid");

@@ -73,6 +73,34 @@ TEST(DrillScore, AccuracyNeverDividesByZeroAndFloorsAtZero) {
     EXPECT_EQ(eight.AccuracyText(), QStringLiteral("87.50%"));
 }
 
+TEST(DrillScore, AccuracyByKindOfHand) {
+    config::RulesAndOptions rules;
+    rules.SplitBase = 2; // tens split by value: still, both drill tens are named "10"
+    QRandomGenerator random(5);
+    const struct {
+        int first, second;
+        HandKind kind;
+    } hands[] = {{5, 6, HandKind::Hard},   {1, 7, HandKind::Soft}, {9, 9, HandKind::Pair},
+                 {10, 10, HandKind::Pair}, {1, 1, HandKind::Pair}, {2, 10, HandKind::Hard}};
+    for (const auto& h : hands) {
+        const DrillHand hand{MakeCard(h.first, random), MakeCard(h.second, random), MakeCard(6, random)};
+        EXPECT_EQ(KindOf(Situation(hand, rules)), h.kind) << h.first << "-" << h.second;
+    }
+
+    Score score;
+    EXPECT_EQ(score.AccuracyText(HandKind::Soft), QStringLiteral("-"));
+    for (int i = 0; i < 4; ++i)
+        score.Dealt(HandKind::Hard);
+    score.Dealt(HandKind::Pair);
+    score.Answer(Move::Hit, Verdict::Wrong, QStringLiteral("S"), HandKind::Hard);
+    score.Answer(Move::Split, Verdict::Logged, QStringLiteral("H"), HandKind::Pair);
+    score.Answer(Move::Hit, Verdict::Right, QStringLiteral("H"), HandKind::Pair);
+    EXPECT_EQ(score.AccuracyText(HandKind::Hard), QStringLiteral("75.00%"));
+    EXPECT_EQ(score.AccuracyText(HandKind::Pair), QStringLiteral(".00%"));
+    EXPECT_EQ(score.AccuracyText(HandKind::Soft), QStringLiteral("-"));
+    EXPECT_EQ(score.AccuracyText(), QStringLiteral("60.00%")); // the whole keeps its own formula
+}
+
 struct RuleCase {
     const char* what;
     int first, second, up;

@@ -230,6 +230,20 @@ TEST(StrategyAdvisor, LoggingModeLogsEveryWrongMoveOnce) {
     EXPECT_FALSE(advisor.SkipNextCheck);
 }
 
+TEST(StrategyAdvisor, AQuietQuestionInLoggingModeLogsNothing) {
+    RecordingPort port;
+    port.logging = true;
+    port.sounds = true;
+    port.tables.StrategyHard[16] = "S"; // hard 16 against a 7
+    StrategyAdvisor advisor(port);
+    // The automatic tester asks about a hit only to learn the strategy's move.
+    EXPECT_TRUE(advisor.CheckPlay(Hand("10 6 v 7"), Move::Hit, true));
+    EXPECT_EQ(advisor.RecommendedPlay, QStringLiteral("S"));
+    EXPECT_TRUE(port.log.isEmpty());
+    EXPECT_TRUE(port.labels.isEmpty());
+    EXPECT_EQ(port.errorSounds, 0);
+}
+
 TEST(StrategyAdvisor, TestPlayLogLine) {
     RecordingPort port;
     port.testLogOpen = true;

@@ -10,6 +10,7 @@ class frmDrillsTest : public QObject {
 private slots:
     void keysAnswerAndTheTallyFollows();
     void loggingKeepsTheHandAndTellsNothing();
+    void missedHandsCanBeDrilledAgain();
 };
 
 namespace {
@@ -95,6 +96,53 @@ void frmDrillsTest::loggingKeepsTheHandAndTellsNothing() {
              QStringLiteral("Player 2 2  vs Dealer's Ace     You Doubled when you should have Stood.\n"));
     QCOMPARE(window.score().handsDealt(), 1);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblDS"))->text(), QStringLiteral("1"));
+}
+
+void frmDrillsTest::missedHandsCanBeDrilledAgain() {
+    Settings settings = StandEverywhere();
+    QStringList messages, questions;
+    bool again = true;
+    frmDrills::Hooks hooks;
+    hooks.showMessage = [&](const QString& text) { messages << text; };
+    hooks.ask = [&](const QString& text) {
+        questions << text;
+        return again;
+    };
+    frmDrills window(settings, nullptr, hooks);
+    window.show();
+    window.cmdAction[0]->click();
+    window.cmdAction[1]->click(); // hit 2-2 against an Ace: wrong
+    window.cmdAction[1]->click(); // and once more: still one hand missed
+    window.cmdAction[2]->click(); // stand: right
+    window.cmdAction[2]->click(); // 2-2 against a 2: right
+    QCOMPARE(window.missed().size(), 1);
+    QCOMPARE(window.lblKindAccuracy->text(), QStringLiteral("Hard -   Soft -   Pairs 33.33%"));
+
+    window.cmdClose->click();
+    QCOMPARE(questions, QStringList{"You answered 1 hand wrong.\nWould you like to drill it again?"});
+    QVERIFY(window.isVisible());
+    QVERIFY(window.drillingMissed());
+    QVERIFY(window.lblMissed->isVisible());
+    QCOMPARE(window.handsLeft(), 0);
+    QCOMPARE(window.score().handsDealt(), 1);
+    QCOMPARE(window.currentHand()->first.value, 2);
+    QCOMPARE(window.currentHand()->up.value, 1);
+    QCOMPARE(window.lblAccuracy->text(), QStringLiteral("100.00%"));
+
+    window.cmdAction[2]->click(); // right this time: the pass is over and nothing was missed
+    QCOMPARE(messages.last(), QStringLiteral("You have been through all the hands you missed."));
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(!window.isVisible());
+
+    // Declined: Close closes.
+    again = false;
+    frmDrills other(settings, nullptr, hooks);
+    other.show();
+    other.cmdAction[0]->click();
+    other.cmdAction[1]->click();
+    other.cmdClose->click();
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(!other.isVisible());
 }
 
 QTEST_MAIN(frmDrillsTest)

@@ -9,6 +9,8 @@
 
 #include "training/strategy/PlaySituation.h"
 
+#include <QString>
+
 class Advisor {
 public:
     virtual ~Advisor() = default;
@@ -18,6 +20,10 @@ public:
         (void)situation, (void)move, (void)quiet;
         return true;
     }
+
+    // The strategy's move at the last check ("S", "H", "D", "P", "R"; a cell's own text when it is none
+    // of the codes); "" when the check did not look (the default advisor never looks).
+    QString RecommendedPlay;
 
     // The next check lets the move pass unchecked: set by a move made with Shift held, and by the
     // advisor after it told the player of a wrong move, so that repeating the move overrules it.

@@ -104,6 +104,11 @@ Check CheckPlay(const PlaySituation& s, Move move, const StrategyTables& tables,
     return out;
 }
 
+HandKind KindOf(const PlaySituation& s) {
+    if (s.pair) return HandKind::Pair;
+    return s.soft ? HandKind::Soft : HandKind::Hard;
+}
+
 int MoveIndex(Move move) {
     switch (move) {
     case Move::Hit:
@@ -120,24 +125,35 @@ int MoveIndex(Move move) {
     return 0;
 }
 
-void Score::Answer(Move played, Verdict verdict, const QString& drillPlay) {
+void Score::Answer(Move played, Verdict verdict, const QString& drillPlay, HandKind kind) {
     if (verdict == Verdict::Right) {
         ++counts_[MoveIndex(played)][MoveIndex(played)];
         return;
     }
     ++wrong_;
+    ++kinds_[int(kind)].wrong;
     if (const std::optional<Move> strategy = MoveFromLetter(drillPlay.left(1)))
         ++counts_[MoveIndex(played)][MoveIndex(*strategy)];
 }
 
-double Score::Accuracy() const {
-    if (handsDealt_ == 0) return 100.0;
-    const double raw = 100.0 - static_cast<double>(wrong_) / handsDealt_ * 100.0;
+double Score::Accuracy(int dealt, int wrong) {
+    if (dealt == 0) return 100.0;
+    const double raw = 100.0 - static_cast<double>(wrong) / dealt * 100.0;
     return vb::RoundTo(std::max(raw, 0.0), 2);
+}
+
+double Score::Accuracy() const {
+    return Accuracy(handsDealt_, wrong_);
 }
 
 QString Score::AccuracyText() const {
     return vb::Format(Accuracy(), QStringLiteral("###.00")) + QLatin1Char('%');
+}
+
+QString Score::AccuracyText(HandKind kind) const {
+    const Tally& t = kinds_[int(kind)];
+    if (t.dealt == 0) return QStringLiteral("-");
+    return vb::Format(Accuracy(t.dealt, t.wrong), QStringLiteral("###.00")) + QLatin1Char('%');
 }
 
 } // namespace drills

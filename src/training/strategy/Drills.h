@@ -38,6 +38,10 @@ PlaySituation Situation(const DrillHand& hand, const config::RulesAndOptions& ru
 
 enum class Verdict { Right, Wrong, Logged };
 
+// The three kinds of two-card hand the strategy has a table for.
+enum class HandKind { Hard, Soft, Pair };
+HandKind KindOf(const PlaySituation& situation);
+
 struct Check {
     Verdict verdict = Verdict::Right;
     QString drillPlay; // the strategy's move ("S", "H", "D", "P", "R"), or the cell's own text
@@ -55,10 +59,13 @@ int MoveIndex(Move move);
 
 class Score {
 public:
-    void Dealt() { ++handsDealt_; }
-    // An answer: right counts on the diagonal; wrong or logged counts a wrong answer and the cell of the
-    // strategy's move (none when drillPlay is no move).
-    void Answer(Move played, Verdict verdict, const QString& drillPlay);
+    void Dealt(HandKind kind = HandKind::Hard) {
+        ++handsDealt_;
+        ++kinds_[int(kind)].dealt;
+    }
+    // An answer: right counts on the diagonal; wrong or logged counts a wrong answer (for the kind of
+    // hand too) and the cell of the strategy's move (none when drillPlay is no move).
+    void Answer(Move played, Verdict verdict, const QString& drillPlay, HandKind kind = HandKind::Hard);
 
     int handsDealt() const { return handsDealt_; }
     int wrong() const { return wrong_; }
@@ -67,11 +74,19 @@ public:
     double Accuracy() const;
     // "100.00%", "87.50%", ".00%".
     QString AccuracyText() const;
+    // The same figure over the hands of one kind; "-" before a hand of the kind was dealt.
+    QString AccuracyText(HandKind kind) const;
 
 private:
+    static double Accuracy(int dealt, int wrong);
+    struct Tally {
+        int dealt = 0;
+        int wrong = 0;
+    };
     int handsDealt_ = 0;
     int wrong_ = 0;
     std::array<std::array<int, 5>, 5> counts_{};
+    std::array<Tally, 3> kinds_{};
 };
 
 } // namespace drills

@@ -32,12 +32,16 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
             verdict = true;
         } else if (port_.LoggingMode()) {
             line = 60;
-            // The move goes ahead; nothing is skipped afterwards, so the next wrong move is logged too.
+            // The move goes ahead; nothing is skipped afterwards, so the next wrong move is logged too. A
+            // quiet check only asks what the strategy says (the automatic tester): no move was made, so
+            // there is nothing to log.
             verdict = true;
-            port_.AppendErrorLog(advice::ErrorLogLine(s, move, RecommendedPlay));
-            port_.SetErrorLabel(RecommendedPlay);
-            if (port_.Sounds()) port_.PlayErrorSound();
-            if (a.kind != StrategyKind::Hard) port_.Pause(durations::kWrongMoveHold);
+            if (!quiet) {
+                port_.AppendErrorLog(advice::ErrorLogLine(s, move, RecommendedPlay));
+                port_.SetErrorLabel(RecommendedPlay);
+                if (port_.Sounds()) port_.PlayErrorSound();
+                if (a.kind != StrategyKind::Hard) port_.Pause(durations::kWrongMoveHold);
+            }
         } else {
             line = 70;
             const advice::WrongMoveText text = advice::ExplainWrongMove(s, a, move, port_.Tables());

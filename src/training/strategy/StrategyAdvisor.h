@@ -40,9 +40,6 @@ public:
 
     bool CheckPlay(const PlaySituation& situation, Move move, bool quiet = false) override;
 
-    // The strategy's move at the last check ("S", "H", "D", "P", "R"; a cell's own text when it is none
-    // of the codes); "" when the check did not look.
-    QString RecommendedPlay;
     // The preferred move of the last looked-up two-letter code could not be made.
     bool MoveRefused = false;
 
