@@ -48,8 +48,11 @@ std::optional<ExactResult> Analyse(const GameRules& rules, const StrategyTables*
                 ++hand[Index(b)];
                 const double bj = values.BlackjackChance(hand);
                 if (a == 1 && b == 10) {
-                    const double natural = rules.blackjackPays * (1.0 - bj) +
-                                           (rules.blackjackAlwaysWins ? rules.blackjackPays * bj : 0.0);
+                    const bool paidAtOnce = rules.noHoleCard && up == 10 && !rules.naturalWaitsUnderTen;
+                    const double natural =
+                        paidAtOnce ? rules.blackjackPays
+                                   : rules.blackjackPays * (1.0 - bj) +
+                                         (rules.blackjackAlwaysWins ? rules.blackjackPays * bj : 0.0);
                     evUp += p * natural;
                     bestUp += p * natural;
                     continue;

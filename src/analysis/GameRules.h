@@ -25,6 +25,9 @@ struct GameRules {
     bool lateSurrender = false;
     Peek peek = Peek::UnderAceAndTen;
     bool noHoleCard = false;
+    // Without a hole card the table pays a natural against a ten at once, as the dealer takes a second card
+    // only under an ace; in the usual European game it waits for that card and pushes a dealer blackjack.
+    bool naturalWaitsUnderTen = false;
     bool sixCardWin = false;
     bool playerLosesTies = false;
     bool blackjackAlwaysWins = false;

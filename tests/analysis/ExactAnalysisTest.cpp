@@ -38,6 +38,7 @@ TEST(ExactAnalysis, PublishedExpectedValues) {
     GameRules euro6 = Published(6, true, true);
     euro6.noHoleCard = true;
     euro6.peek = Peek::Never;
+    euro6.naturalWaitsUnderTen = true;
     const Row rows[] = {
         {"1 deck S17 DAS", Published(1, false, true), 0.1839, 0.038},
         {"2 decks H17 DAS", Published(2, true, true), -0.3797, 0.0},
@@ -50,6 +51,26 @@ TEST(ExactAnalysis, PublishedExpectedValues) {
         EXPECT_NEAR(r->evPercent, row.published - row.gain, 0.02) << row.name;
         EXPECT_LE(r->evPercent, r->bestPlayPercent) << row.name;
     }
+}
+
+// Without a hole card the table pays a natural against a ten before the dealer's second card, so the
+// figure shown for its rules must carry what that is worth: 1.5 × P(ten up) × P(natural) × P(dealer ace
+// under the ten), about 0.19 % of the bet at six decks.
+TEST(ExactAnalysis, NoHoleCardNaturalAgainstTenPaidAtOnce) {
+    GameRules table = Published(6, true, true);
+    table.noHoleCard = true;
+    table.peek = Peek::Never;
+    GameRules waits = table;
+    waits.naturalWaitsUnderTen = true;
+    const std::optional<ExactResult> paid = Analyse(table), waited = Analyse(waits);
+    ASSERT_TRUE(paid && waited);
+    const double tenUp = 96.0 / 312, natural = 2 * (24.0 / 311) * (95.0 / 310), aceUnder = 22.0 / 309;
+    EXPECT_NEAR(paid->evPercent - waited->evPercent, 100 * 1.5 * tenUp * natural * aceUnder, 0.01);
+
+    // With a hole card the dealer's blackjack is known at the deal, and the setting changes nothing.
+    GameRules hole = Published(6, true, true), holeWaits = hole;
+    holeWaits.naturalWaitsUnderTen = true;
+    EXPECT_DOUBLE_EQ(Analyse(hole)->evPercent, Analyse(holeWaits)->evPercent);
 }
 
 TEST(ExactAnalysis, ComputedChartsEqualTheShippedOnes) {
