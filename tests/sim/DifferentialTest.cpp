@@ -195,8 +195,8 @@ void Base(Settings& s) {
     s.NoHoleCard = 0;
 }
 
-// Surrender is allowed only where the dealer has checked for a blackjack before the player acts, and
-// aces may be resplit wherever split aces are played on: two rules the table is being mended on.
+// Surrender where the dealer has not checked for a blackjack (no hole card, never peeks) and split aces
+// drawn to but not resplit are among them: both were once played differently by the two engines.
 const RuleSet kRuleSets[] = {
     {"six decks, S17, DAS, surrender", Base},
     {"one deck dealt out, H17, ace peek, by rank, one split, 10-11",
@@ -212,37 +212,38 @@ const RuleSet kRuleSets[] = {
          s.DoubleDownAfterSplit = 0;
          s.ResplitAces = 0;
      }},
-    {"two decks, no hole card, 9-11 hard only, any number, six cards, tie loses",
+    {"two decks, no hole card, surrender, 9-11 hard only, any number, six cards, tie loses",
      [](Settings& s) {
          s.NumDecks = 2;
          s.ShufflePointText = QStringLiteral("After Every Round");
          s.NoHoleCard = 1;
-         s.Surrender = 1;
+         s.Surrender = 2;
          s.DoubleDown = 2;
          s.DoubleDownSoft = 0;
          s.DoubleDownAnyNumber = 1;
          s.SixCardPlayerWin = 1;
          s.PlayerLosesTie = 1;
      }},
-    {"eight decks, never peeks, blackjack always wins, draw to split aces, four splits",
+    {"eight decks, never peeks, surrender, blackjack always wins, draw to split aces, four splits",
      [](Settings& s) {
          s.NumDecks = 8;
          s.ShufflePointText = QStringLiteral("1/2 Cards Remaining");
          s.DealerPeeks = 0;
-         s.Surrender = 1;
+         s.Surrender = 2;
          s.PlayerBlackJackAutoWin = 1;
          s.DrawToSplitAce = 1;
          s.ResplitAces = 1;
          s.NumSplits = 4;
          s.HitSoft17 = 1;
      }},
-    {"four decks dealt out, surrender, any number, six cards, no aces resplit",
+    {"four decks dealt out, surrender, any number, six cards, split aces drawn to, not resplit",
      [](Settings& s) {
          s.NumDecks = 4;
          s.ShufflePointText = QStringLiteral("0 Cards Remaining");
          s.DoubleDownAnyNumber = 1;
          s.SixCardPlayerWin = 1;
          s.ResplitAces = 0;
+         s.DrawToSplitAce = 1;
          s.Insurance = 0;
          s.NumSplits = 2;
      }},
