@@ -1,7 +1,7 @@
 // Headless table play on a six-deck shoe with a fixed strategy (hit below 17, else stand), instant pauses
 // and the silent view: a million rounds without a player, then rounds with a player whose profile keeps
 // the statistics (written once per round). Prints rounds per second of each and the peak memory.
-// Arguments: rounds without a player (1000000), rounds with one (20000).
+// Arguments: rounds without a player (1000000), rounds with one (20000; at most 1000 on disk).
 
 #include "common/Random.h"
 #include "players/PlayerProfile.h"
@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
 
     // The profile on a memory file system measures the program's own cost of keeping the record; on the
     // disk of temporary files (TMPDIR) it includes the disk's flush of every round's atomic rewrite.
-    const auto withProfile = [&](const QString& folder, const char* what) {
+    const auto withProfile = [&](const QString& folder, const char* what, long rounds) {
         QTemporaryDir home(folder + QStringLiteral("/feltmore-bench-XXXXXX"));
         if (!home.isValid()) return;
         const QString profile = home.path() + QStringLiteral("/Bench.GAM");
@@ -106,14 +107,15 @@ int main(int argc, char** argv) {
         file.SaveSetting(players::kSection, QStringLiteral("CurrentStake"), 100000);
         s.PlayerFile = CIniManager(profile);
         s.CurrentGambler = QStringLiteral("Bench");
-        const Result r = Play(s, profileRounds);
+        const Result r = Play(s, rounds);
         Print(what, r);
         std::printf("table_bench: %s: %d hands recorded in %s\n", what, players::ReadPlayerStats(file).Hands,
                     qPrintable(profile));
     };
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        withProfile(QStringLiteral("/dev/shm"), "with a player profile in memory (/dev/shm)");
-    withProfile(QDir::tempPath(), "with a player profile on disk (TMPDIR)");
+        withProfile(QStringLiteral("/dev/shm"), "with a player profile in memory (/dev/shm)", profileRounds);
+    // Each round waits for the disk, so a few hundred rounds give its rate without minutes of waiting.
+    withProfile(QDir::tempPath(), "with a player profile on disk (TMPDIR)", std::min(profileRounds, 1000L));
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
