@@ -2,6 +2,10 @@
 
 #include "common/ErrorReport.h"
 #include "common/Vb.h"
+#include "settings/ProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -214,6 +218,25 @@ void LowerHandsPlayed(CIniManager& file, int hands) {
         doc.Set(kSection, QStringLiteral("Hands"),
                 QString::number(std::max<int64_t>(0, int64_t{played} - hands)));
     });
+}
+
+QString SetAsideUnreadableProfile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (programfolder::LooksLikeSettingsText(bytes)) return QString();
+
+    QString kept = path + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = path + QStringLiteral(".bad") + QString::number(n);
+    if (!QFile::rename(path, kept)) return QString();
+    CIniManager fresh(path);
+    fresh.Update([&](IniDocument& doc) {
+        doc = IniDocument();
+        doc.Set(kSection, QStringLiteral("Name"), QFileInfo(path).completeBaseName());
+    });
+    return QFileInfo(kept).fileName();
 }
 
 } // namespace players

@@ -82,6 +82,13 @@ ProfileMoney ReadProfileMoney(const CIniManager& file);
 // The bank figure tested before offering a fresh stake: "CurrentBalance", 0 when missing or unreadable.
 int32_t ReadBankFigure(const CIniManager& file);
 
+// A profile that is not settings text at all (binary bytes, another program's file) would get its section
+// appended after those bytes at the next save and stay unreadable for good. It is kept aside as
+// <file>.bad (.bad2, ... when taken) and a profile holding only the player's name (the file's) takes its
+// place, which reads as the usual starting balance and stake. Returns the name the old file was kept under,
+// "" when the profile was readable, missing, or could not be moved.
+QString SetAsideUnreadableProfile(const QString& path);
+
 // A hand given up when the program closes mid-round: "Hands" lowered by the number of hands on the table.
 void LowerHandsPlayed(CIniManager& file, int hands);
 

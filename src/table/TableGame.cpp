@@ -74,6 +74,9 @@ void Table::NewGame() {
         line = 7;
         // From here on the money at the table is the new game's: it belongs to the current player.
         SavePlayerRecord();
+        QString profileKeptAs;
+        if (settings_.HasCurrentPlayer())
+            profileKeptAs = players::SetAsideUnreadableProfile(settings_.PlayerFile->path());
         moneyProfile_.reset();
         if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
         profileUnreadable_ = false;
@@ -126,6 +129,11 @@ void Table::NewGame() {
             TableBalance = CurrentStake;
             ShowBalance();
             view_->UpdateGambler(money.Name);
+            if (!profileKeptAs.isEmpty())
+                Tell(QStringLiteral("The profile of %1 could not be read and has been kept aside as %2.\n%1 "
+                                    "starts again from a new profile.")
+                         .arg(money.Name, profileKeptAs),
+                     QStringLiteral("Error"));
         }
 
         line = 8;

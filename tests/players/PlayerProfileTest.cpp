@@ -195,6 +195,37 @@ TEST_F(PlayerProfileAtTheTable, AnUnreadableBalanceStopsTheGameAndKeepsTheFile) 
     EXPECT_EQ(after.readAll(), before) << "nothing may be written over the player's money";
 }
 
+// A file of binary bytes used to get its section appended after the bytes and stay unreadable.
+TEST_F(PlayerProfileAtTheTable, AProfileOfBinaryBytesIsKeptAsideAndStartedAfresh) {
+    const QByteArray garbage("\x00\x01\xFFGAM\x02[Gambler\x10\x00", 14);
+    const QString path = profilePath();
+    QFile::remove(path + ".bad");
+    for (const QString& f : {path, path + ".bad"}) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(garbage);
+    }
+    s.PlayerFile = CIniManager(path);
+
+    Table& t = start();
+    EXPECT_TRUE(t.GameInProgress);
+    EXPECT_TRUE(view.told(QStringLiteral("kept aside as Gambler.GAM.bad2")));
+    QFile kept(path + ".bad2");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage) << "the bad file is kept as it was";
+    EXPECT_EQ(CIniManager(path).GetSetting(players::kSection, QStringLiteral("Name")),
+              QStringLiteral("Gambler"));
+    EXPECT_EQ(t.TableBalance, 100);
+
+    stack({"10", "10", "King", "8"});
+    betAndDeal(10);
+    t.Stand();
+    EXPECT_EQ(profileValue("Wins"), 1);
+    QFile fresh(path);
+    ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fresh.readAll().startsWith("[Gambler]"));
+}
+
 TEST_F(PlayerProfileAtTheTable, AnUnreadableStakeFallsBackToTheUsualStake) {
     QFile::copy(QStringLiteral(FELTMORE_FIXTURES_DIR "/table/GarbledCounters.GAM"), profilePath());
     QFile::setPermissions(profilePath(), QFile::ReadOwner | QFile::WriteOwner);
