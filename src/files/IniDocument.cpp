@@ -318,8 +318,9 @@ void IniDocument::RemoveKey(const QString& section, const QString& key) {
 }
 
 void IniDocument::RemoveSection(const QString& section) {
-    // Every copy goes: a second header of the same name would otherwise surface with old values.
-    const QString folded = FoldedName(section);
+    // Every copy goes: a second header of the same name would otherwise surface with old values. Headers
+    // are matched without their blanks, so a name listed with them ("[ Play Sets]") is found too.
+    const QString folded = FoldedName(TrimBlanks(section));
     if (!firstSection_.contains(folded)) return;
     std::erase_if(sections_, [&](const Section& s) { return FoldedName(s.name) == folded; });
     indexSections();

@@ -193,6 +193,16 @@ TEST_F(IniTest, DeleteSettingAndSection) {
     EXPECT_FALSE(ini.SectExist("A"));
 }
 
+// A header written with blanks inside its brackets is listed with them; deleting by the listed name works.
+TEST_F(IniTest, DeleteSectionListedWithBlanks) {
+    WriteBytes(file(), "[ Play Sets ]\r\nk=1\r\n[B]\r\nk=2\r\n");
+    CIniManager ini(file());
+    ASSERT_TRUE(ini.SectExist(" Play Sets "));
+    ASSERT_TRUE(ini.DeleteSection(" Play Sets "));
+    EXPECT_FALSE(ini.SectExist(" Play Sets "));
+    EXPECT_EQ(ReadBytes(file()), QByteArray("[B]\r\nk=2\r\n"));
+}
+
 TEST(IniStripComment, Cases) {
     const struct {
         const char* in;
