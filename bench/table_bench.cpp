@@ -37,7 +37,7 @@ Result Play(Settings& s, long rounds) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     while (r.played < rounds) {
-        if (table.TableBalance < s.TableMin && table.MoneyOnFelt() == 0) {
+        if (table.tableBalance() < s.TableMin && table.MoneyOnFelt() == 0) {
             table.NewGame();
             ++r.games;
         }
@@ -55,7 +55,7 @@ Result Play(Settings& s, long rounds) {
     }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    r.balance = table.TableBalance;
+    r.balance = table.tableBalance();
     r.wins = table.GameWins, r.losses = table.GameLosses, r.pushes = table.GamePushes;
     return r;
 }

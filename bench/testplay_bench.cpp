@@ -127,13 +127,13 @@ bool RunOnce(long hands, const QString& base, const char* label) {
     const int32_t l = ProfileValue(profile, "Losses");
     const int32_t p = ProfileValue(profile, "Pushes");
     const bool agrees =
-        h == w + l + p && ProfileValue(profile, "CurrentBalance") == table.BankBalance && run.logSaved();
+        h == w + l + p && ProfileValue(profile, "CurrentBalance") == table.bankBalance() && run.logSaved();
     std::printf("testplay_bench [%s, %s]\n", label, qPrintable(base));
     std::printf("  %ld hands (%ld steps) in %.2f s, stopped: %s\n", run.handsSettled(), steps, seconds,
                 qPrintable(TestPlayRun::ReasonText(run.reason())));
     std::printf("  %.0f hands per second\n", run.handsSettled() / seconds);
     std::printf("  Test.log %.1f MiB\n", QFileInfo(log).size() / 1048576.0);
-    std::printf("  profile Hands %d = W %d + L %d + P %d, balance %d: %s\n", h, w, l, p, table.BankBalance,
+    std::printf("  profile Hands %d = W %d + L %d + P %d, balance %d: %s\n", h, w, l, p, table.bankBalance(),
                 agrees ? "agrees" : "DISAGREES");
     return agrees;
 }

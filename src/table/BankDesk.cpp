@@ -14,8 +14,8 @@ void BankDesk::Open() {
     Changed = false;
     // The list's name, not the profile's "Name": a profile edited by hand may spell it otherwise.
     StartName = Current();
-    StartStake = table_.CurrentStake;
-    StartTableBalance = table_.TableBalance;
+    StartStake = table_.currentStake();
+    StartTableBalance = table_.tableBalance();
 }
 
 QString BankDesk::HandInPlayText() {
@@ -97,7 +97,7 @@ bool BankDesk::ChangedSinceOpen() const {
         const int32_t stake = text.toInt(&ok);
         if (!ok || stake != StartStake) return true;
     }
-    return table_.TableBalance != StartTableBalance;
+    return table_.tableBalance() != StartTableBalance;
 }
 
 BankDesk::Closing BankDesk::QueryUnload() const {

@@ -51,15 +51,20 @@ public:
     TableView& view() const { return *view_; }
 
     // ---------------------------------------------------------------- state of the game
-    // Money
-    int32_t Bet = 0;
-    int32_t LastBet = 0;
-    int32_t TableBalance = 0;
-    int32_t BankBalance = 0;
-    int32_t CurrentStake = 0;
-    int32_t InsuranceBet = 0;
-    int32_t SideBet = 0;
-    int32_t SideBetPayout = 0;
+    // Money: read here, changed only by the table's own operations (betting, the round's results, a new
+    // game taking the money from the profile), so the money rule above holds wherever it is changed.
+    int32_t bet() const { return Bet; } // the bet chosen for the next deal
+    int32_t lastBet() const { return LastBet; }
+    int32_t tableBalance() const { return TableBalance; }
+    int32_t bankBalance() const { return BankBalance; }
+    int32_t currentStake() const { return CurrentStake; }
+    int32_t insuranceBet() const { return InsuranceBet; }
+    int32_t sideBet() const { return SideBet; }
+    int32_t sideBetPayout() const { return SideBetPayout; }
+    // Chooses the bet of the next deal without the chip buttons' steps (a bet read from elsewhere, a
+    // scripted player). No money moves: the deal checks it against the limits and the balance as it checks
+    // a bet made with the buttons; the bet label shows it from the deal on.
+    void ChooseBet(int32_t amount);
 
     // Round flags and counters
     bool GameInProgress = false;
@@ -82,11 +87,9 @@ public:
     int32_t GamePushes = 0;
     bool TestPlay = false;
     bool TestHandDone = false;
-    bool MessageShowing = false;
+    // A message of the table is up (the table waits for it to be dismissed).
+    bool messageShowing() const { return MessageShowing; }
 
-    // Fields of the table window that table play keeps
-    int16_t NextHandSlot = 2;
-    bool ArrowShown = false;
     bool InsurancePaid = false;
     bool HandPlayed = false;
     bool Doubled = false;
@@ -101,11 +104,10 @@ public:
     // The automatic test play's log; lines are written while it is set.
     std::function<void(const QString&)> TestLog;
 
-    // Side bets: the Over/Under choice ("1" Over, "2" Under) and whether its marker shows.
+    // Side bets: the Over/Under choice ("1" Over, "2" Under).
     QString OverUnderChoice = QStringLiteral("2");
-    bool OverUnderMarkerShown = false;
     // The count label reads "Hidden".
-    bool CountHidden = false;
+    bool countHidden() const { return CountHidden; }
 
     // ---------------------------------------------------------------- game and round
     void NewGame();
@@ -267,6 +269,26 @@ public:
     void Pause(int ms) override;
 
 private:
+    // Tests set up money states no play reaches quickly (a balance below the table minimum, a bank far
+    // from the table's) through this; nothing of the program does.
+    friend struct TableTestAccess;
+
+    int32_t Bet = 0;
+    int32_t LastBet = 0;
+    int32_t TableBalance = 0;
+    int32_t BankBalance = 0;
+    int32_t CurrentStake = 0;
+    int32_t InsuranceBet = 0;
+    int32_t SideBet = 0;
+    int32_t SideBetPayout = 0;
+
+    bool MessageShowing = false;
+    bool CountHidden = false;
+    // Whether the Over/Under marker shows on the felt.
+    bool OverUnderMarkerShown = false;
+    // The felt slot (2..5) the next split hand goes to.
+    int16_t NextHandSlot = 2;
+
     // A public operation of the table: err::RunProcedure, counted as running (closing waits for it) and
     // followed by the write of a finished round's record.
     bool Run(const char* place, const std::function<void(int& line)>& body);

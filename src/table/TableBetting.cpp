@@ -9,6 +9,10 @@
 
 // ------------------------------------------------------------------------------------------ the bet
 
+void Table::ChooseBet(int32_t amount) {
+    Bet = amount;
+}
+
 void Table::AdjustPlayersBet(int direction, int32_t amount) {
     Run("frmMain.AdjustPlayersBet", [&](int& line) {
         line = 1;

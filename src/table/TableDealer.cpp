@@ -164,7 +164,6 @@ void Table::PlayOutDealerHand(bool revealOnly, bool insuranceDone) {
         line = 1;
         DealerPlaying = true;
         const int handsAtEntry = Hands ? Hands->Count() : 0;
-        ArrowShown = false;
         bool pushed = false;
         bool fullPlay = false;
 

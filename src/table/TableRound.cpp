@@ -47,7 +47,6 @@ void Table::NewHand() {
         DrawInsuranceChips();
         LastBet = Bet;
         NextHandSlot = 2;
-        ArrowShown = false;
         view_->Repaint();
         RedrawFelt = true;
         HandInPlay = true;
@@ -399,7 +398,6 @@ void Table::ResetFelt(bool clear) {
             }
         }
         line = 2;
-        ArrowShown = false;
         view_->HideHandPointer();
     });
 }
@@ -457,7 +455,6 @@ void Table::ClearBetChips() {
 
 void Table::ShowHandPointer() {
     view_->Repaint();
-    ArrowShown = true;
     HandPtr hand = CurrentPlayerHand();
     CardPtr first = hand ? hand->item(1) : nullptr;
     if (first) view_->ShowHandPointer(first->CurX, first->CurY);

@@ -91,20 +91,20 @@ bool TestPlayRun::Start() {
         Stop(StopReason::NoGame);
         return true;
     }
-    log(QStringLiteral("Starting Balance = ") + QString::number(table_.TableBalance));
+    log(QStringLiteral("Starting Balance = ") + QString::number(table_.tableBalance()));
     return true;
 }
 
 void TestPlayRun::betAndDeal() {
     const int32_t least = std::max<int32_t>(1, table_.settings().TableMin);
-    if (table_.TableBalance + table_.MoneyOnFelt() < least) {
+    if (table_.tableBalance() + table_.MoneyOnFelt() < least) {
         Stop(StopReason::Broke);
         return;
     }
     // As the "B" key places it.
     if (table_.GameInProgress && !table_.BetCommitted) table_.PlaceBet();
-    log(QStringLiteral("Bet = ") + QString::number(table_.Bet));
-    log(QStringLiteral("Bal = ") + QString::number(table_.TableBalance));
+    log(QStringLiteral("Bet = ") + QString::number(table_.bet()));
+    log(QStringLiteral("Bal = ") + QString::number(table_.tableBalance()));
     // Cleared before the deal: a blackjack settles the hand during it.
     table_.TestHandDone = false;
     table_.DealToPlayer();
@@ -139,7 +139,7 @@ QString TestPlayRun::chooseMove() {
 bool TestPlayRun::Step() {
     if (!running()) return false;
     // A pause inside a move lets the window's timer through; the move under way finishes first.
-    if (table_.DealerPlaying || table_.MessageShowing) return true;
+    if (table_.DealerPlaying || table_.messageShowing()) return true;
     if (!table_.GameInProgress) {
         Stop(StopReason::NoGame);
         return false;
@@ -151,7 +151,7 @@ bool TestPlayRun::Step() {
     if (table_.TestHandDone || !table_.HandInPlay) {
         if (table_.TestHandDone) ++handsSettled_;
         table_.TestHandDone = false;
-        log(QStringLiteral("Bal = ") + QString::number(table_.TableBalance));
+        log(QStringLiteral("Bal = ") + QString::number(table_.tableBalance()));
         if (handLimit_ > 0 && handsSettled_ >= handLimit_) {
             Stop(StopReason::HandLimit);
             return false;
@@ -180,7 +180,7 @@ void TestPlayRun::Stop(StopReason reason) {
     table_.StopTestPlay();
     log(QStringLiteral("Stopped: ") + ReasonText(reason));
     log(QStringLiteral("Hands = ") + QString::number(handsSettled_));
-    log(QStringLiteral("Ending Balance = ") + QString::number(table_.TableBalance));
+    log(QStringLiteral("Ending Balance = ") + QString::number(table_.tableBalance()));
     if (!file_) return;
     if (file_->commit()) {
         logSaved_ = true;

@@ -264,7 +264,7 @@ void frmFlashCards::cmdAutoFlip_Click() {
 
 void frmFlashCards::startAutoFlip() {
     if (pace_.countDown() && !run_) {
-        run_.emplace();
+        run_ = Run{};
         // Only a run through a whole shoe can stand as a time for that many decks.
         run_->wholeShoe = drill_->FreshShoe() || drill_->ShoeEmpty();
         run_->clock.start();

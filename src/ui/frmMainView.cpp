@@ -328,7 +328,6 @@ void frmMain::ShowDemo() {
     CardDealt(card(8, 3, true), 138, 120);
     CardDealt(card(3, 1, true), 150, 132);
     CardDealt(card(10, 4, true), 162, 144);
-    if (table_) table_->ArrowShown = true;
     ShowHandPointer(138, 120);
     DrawBettedChips({1000, 100, 25, 25, 25, 5, 5, 1, 1});
     DrawInsuranceChips({100, 25, 25, 5});

@@ -184,7 +184,7 @@ TEST_F(PlayerProfileAtTheTable, AnUnreadableBalanceStopsTheGameAndKeepsTheFile) 
     // The menu is named as the menu bar shows it, not as its caption is escaped.
     EXPECT_TRUE(view.told(QStringLiteral("File \\ Bank & Players menu")));
     EXPECT_FALSE(view.told(QStringLiteral("&&")));
-    t.Bet = 10;
+    t.ChooseBet(10);
     t.PlaceBet();
     t.DealToPlayer();
     t.FeltMouseUp(250, 250, true);
@@ -215,7 +215,7 @@ TEST_F(PlayerProfileAtTheTable, AProfileOfBinaryBytesIsKeptAsideAndStartedAfresh
     EXPECT_EQ(kept.readAll(), garbage) << "the bad file is kept as it was";
     EXPECT_EQ(CIniManager(path).GetSetting(players::kSection, QStringLiteral("Name")),
               QStringLiteral("Gambler"));
-    EXPECT_EQ(t.TableBalance, 100);
+    EXPECT_EQ(t.tableBalance(), 100);
 
     stack({"10", "10", "King", "8"});
     betAndDeal(10);
@@ -232,8 +232,8 @@ TEST_F(PlayerProfileAtTheTable, AnUnreadableStakeFallsBackToTheUsualStake) {
     s.PlayerFile = CIniManager(profilePath());
     Table& t = start();
     EXPECT_TRUE(t.GameInProgress);
-    EXPECT_EQ(t.TableBalance, 100);
-    EXPECT_EQ(t.BankBalance, 500);
+    EXPECT_EQ(t.tableBalance(), 100);
+    EXPECT_EQ(t.bankBalance(), 500);
 }
 
 TEST_F(PlayerProfileAtTheTable, AProfileDeletedMidGameIsWrittenAgain) {
@@ -257,7 +257,7 @@ TEST_F(PlayerProfileAtTheTable, ABrokenBankStartsNoPlayableGame) {
     withPlayer(0, 100);
     Table& t = start();
     EXPECT_TRUE(view.told(QStringLiteral("Sorry, You have broken your bank.")));
-    EXPECT_EQ(t.TableBalance, 0);
+    EXPECT_EQ(t.tableBalance(), 0);
     t.DealToPlayer();
     EXPECT_FALSE(t.HandInPlay);
 }
@@ -267,7 +267,7 @@ TEST_F(PlayerProfileAtTheTable, NoPlayerPlaysWithAStakeOf100AndWritesNothing) {
     Table& t = start();
     EXPECT_TRUE(view.told(QStringLiteral("from the File \\ Bank & Players menu. ")));
     EXPECT_FALSE(view.told(QStringLiteral("&&")));
-    EXPECT_EQ(t.TableBalance, 100);
+    EXPECT_EQ(t.tableBalance(), 100);
     EXPECT_EQ(view.gambler, QStringLiteral("None"));
     stack({"10", "10", "King", "8"});
     betAndDeal(10);
@@ -299,7 +299,7 @@ TEST_F(PlayerSwitch, ABetOnTheFeltGoesBackToThePlayerItCameFrom) {
     withPlayer(1000, 100);
     writeOther(400);
     Table& t = start();
-    t.Bet = 25;
+    t.ChooseBet(25);
     t.PlaceBet();
     ASSERT_EQ(profileValue("CurrentBalance"), 975);
 
@@ -307,10 +307,10 @@ TEST_F(PlayerSwitch, ABetOnTheFeltGoesBackToThePlayerItCameFrom) {
     t.NewGame();
     EXPECT_EQ(profileValue("CurrentBalance"), 1000) << "the first player's bet came home";
     EXPECT_EQ(otherValue("CurrentBalance"), 400) << "the new player's bank is untouched";
-    EXPECT_EQ(t.BankBalance, 400);
-    EXPECT_EQ(t.TableBalance, 50);
+    EXPECT_EQ(t.bankBalance(), 400);
+    EXPECT_EQ(t.tableBalance(), 50);
 
-    t.Bet = 10;
+    t.ChooseBet(10);
     t.PlaceBet();
     EXPECT_EQ(otherValue("CurrentBalance"), 390);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
@@ -319,24 +319,24 @@ TEST_F(PlayerSwitch, ABetOnTheFeltGoesBackToThePlayerItCameFrom) {
 TEST_F(PlayerSwitch, MoneyOfAGameWithoutAPlayerNeverReachesAProfile) {
     writeOther(400);
     Table& t = start();
-    t.Bet = 25;
+    t.ChooseBet(25);
     t.PlaceBet();
     s.PlayerFile = CIniManager(otherPath());
     t.NewGame();
     EXPECT_EQ(otherValue("CurrentBalance"), 400);
-    EXPECT_EQ(t.BankBalance, 400);
+    EXPECT_EQ(t.bankBalance(), 400);
 }
 
 TEST_F(PlayerSwitch, ADeletedPlayerIsNotWrittenBack) {
     withPlayer(1000, 100);
     Table& t = start();
-    t.Bet = 25;
+    t.ChooseBet(25);
     t.PlaceBet();
     QFile::remove(profilePath()); // the bank dialog deletes the player
     s.PlayerFile.reset();
     t.NewGame();
     EXPECT_FALSE(QFile::exists(profilePath()));
-    EXPECT_EQ(t.TableBalance, 100);
+    EXPECT_EQ(t.tableBalance(), 100);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(PlayerRecordAtTheTable, ABestTimeKeptBesideABetInMemorySurvivesBoth) {
     withPlayer();
     {
         Table& t = start();
-        t.Bet = 25;
+        t.ChooseBet(25);
         t.PlaceBet();
         players::PlayerRecord* record = t.CurrentPlayerRecord();
         ASSERT_NE(record, nullptr);
@@ -80,7 +80,7 @@ TEST_F(PlayerRecordAtTheTable, ABestTimeKeptBesideABetInMemorySurvivesBoth) {
 TEST_F(PlayerRecordAtTheTable, TheBankFindsTheBetReturnedInTheFileAndTheTableReadsTheBanksChange) {
     withPlayer();
     Table& t = start();
-    t.Bet = 25;
+    t.ChooseBet(25);
     t.PlaceBet();
     t.BankChanging();
     EXPECT_EQ(OnDisk(profilePath(), "CurrentBalance"), 1000);
@@ -107,7 +107,7 @@ TEST_F(PlayerRecordAtTheTable, ABetPlacedIsWrittenWhenTheTableCloses) {
     withPlayer();
     {
         Table& t = start();
-        t.Bet = 25;
+        t.ChooseBet(25);
         t.PlaceBet();
         t.SideBet_Up(); // no side bet on offer: nothing happens
         EXPECT_EQ(OnDisk(profilePath(), "CurrentBalance"), 1000);

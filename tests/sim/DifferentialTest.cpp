@@ -19,6 +19,7 @@
 #include "sim/CompiledStrategy.h"
 #include "sim/Engine.h"
 #include "table/Table.h"
+#include "table/TableTestAccess.h"
 #include "training/strategy/StrategyTables.h"
 
 #include <QDir>
@@ -295,17 +296,17 @@ TEST_P(Differential, EveryRoundEndsAlike) {
     Table table(s, &view, &random);
     random.table = &table;
     table.NewGame();
-    table.TableBalance = table.BankBalance = 10'000'000;
+    TableTestAccess::SetBalances(table, 10'000'000, 10'000'000);
 
     constexpr int kRounds = 2500;
     constexpr int kBet = 10;
     for (int round = 1; round <= kRounds; ++round) {
-        const int64_t before = int64_t{table.TableBalance} + table.MoneyOnFelt();
+        const int64_t before = int64_t{table.tableBalance()} + table.MoneyOnFelt();
         tableLog.clear();
         player.log.clear();
-        table.Bet = kBet;
+        table.ChooseBet(kBet);
         table.PlaceBet();
-        ASSERT_EQ(table.Bet, kBet) << "round " << round;
+        ASSERT_EQ(table.bet(), kBet) << "round " << round;
         table.DealToPlayer();
         for (int guard = 0; table.HandInPlay; ++guard) {
             ASSERT_LT(guard, 200) << "round " << round << " never ends: " << tableLog;
@@ -348,7 +349,7 @@ TEST_P(Differential, EveryRoundEndsAlike) {
                 refused = true;
             }
         }
-        const int64_t tableResult = int64_t{table.TableBalance} + table.MoneyOnFelt() - before;
+        const int64_t tableResult = int64_t{table.tableBalance()} + table.MoneyOnFelt() - before;
         const int64_t simResult = int64_t{engine.playRound(player)} * kBet / 2;
 
         std::string cards;

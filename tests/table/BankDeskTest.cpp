@@ -36,9 +36,9 @@ protected:
         EXPECT_TRUE(players::CreatePlayer(s, QStringLiteral("Bob"), 3000, 300));
         EXPECT_TRUE(players::CreatePlayer(s, QStringLiteral("Ann"), 1000, 200));
         Table& t = start();
-        t.Bet = 50;
+        t.ChooseBet(50);
         t.PlaceBet();
-        EXPECT_EQ(t.BankBalance, 950);
+        EXPECT_EQ(t.bankBalance(), 950);
         EXPECT_EQ(fileValue(QStringLiteral("Ann"), "CurrentBalance"), 950);
         return t;
     }
@@ -58,8 +58,8 @@ TEST_F(BankDeskTest, NewPlayerFromNoPlayerStartsTheirGame) {
     EXPECT_EQ(fileValue(QStringLiteral("John Smith"), "CurrentStake"), 500);
     ASSERT_EQ(desk.QueryUnload(), BankDesk::Closing::NewGame);
     desk.Finish(BankDesk::Closing::NewGame);
-    EXPECT_EQ(t.TableBalance, 500);
-    EXPECT_EQ(t.BankBalance, 5000);
+    EXPECT_EQ(t.tableBalance(), 500);
+    EXPECT_EQ(t.bankBalance(), 5000);
     EXPECT_EQ(view.gambler, QStringLiteral("John Smith"));
 }
 
@@ -73,8 +73,8 @@ TEST_F(BankDeskTest, SwitchingGivesTheFeltBetBackToItsOwner) {
     EXPECT_EQ(fileValue(QStringLiteral("Bob"), "CurrentBalance"), 3000);
     EXPECT_EQ(t.MoneyOnFelt(), 0);
     desk.Finish(desk.QueryUnload());
-    EXPECT_EQ(t.BankBalance, 3000);
-    EXPECT_EQ(t.TableBalance, 300);
+    EXPECT_EQ(t.bankBalance(), 3000);
+    EXPECT_EQ(t.tableBalance(), 300);
     EXPECT_EQ(fileValue(QStringLiteral("Ann"), "CurrentBalance"), 1000);
 
     // And back: Ann's game starts from her whole bank.
@@ -82,7 +82,7 @@ TEST_F(BankDeskTest, SwitchingGivesTheFeltBetBackToItsOwner) {
     again.Open();
     ASSERT_EQ(again.Select(QStringLiteral("ann")), BankDesk::Outcome::Done);
     again.Finish(again.QueryUnload());
-    EXPECT_EQ(t.BankBalance, 1000);
+    EXPECT_EQ(t.bankBalance(), 1000);
     EXPECT_EQ(fileValue(QStringLiteral("Bob"), "CurrentBalance"), 3000);
 }
 
@@ -96,8 +96,8 @@ TEST_F(BankDeskTest, ResetIsNotUndoneByTheFeltBet) {
     EXPECT_EQ(fileValue(QStringLiteral("Ann"), "CurrentBalance"), 1000);
     EXPECT_EQ(fileValue(QStringLiteral("Ann"), "CurrentStake"), 100);
     EXPECT_EQ(fileValue(QStringLiteral("Ann"), "BalanceHigh"), 1000);
-    EXPECT_EQ(t.TableBalance, 100);
-    EXPECT_EQ(t.BankBalance, 1000);
+    EXPECT_EQ(t.tableBalance(), 100);
+    EXPECT_EQ(t.bankBalance(), 1000);
 }
 
 TEST_F(BankDeskTest, DeletingTheCurrentPlayerLeavesNoneAndAsks) {
@@ -164,14 +164,14 @@ TEST_F(BankDeskTest, DepositIntoABrokenBankStartsAGame) {
     ASSERT_TRUE(players::CreatePlayer(s, QStringLiteral("Ann"), 1000, 100));
     players::ChangeStake(s, 100, 0);
     Table& t = start();
-    EXPECT_EQ(t.TableBalance, 0);
+    EXPECT_EQ(t.tableBalance(), 0);
     BankDesk desk(t);
     desk.Open();
     ASSERT_EQ(desk.Stakes(100, 2000), BankDesk::Outcome::Done) << "the same stake, a new balance";
     ASSERT_EQ(desk.QueryUnload(), BankDesk::Closing::NewGame);
     desk.Finish(BankDesk::Closing::NewGame);
-    EXPECT_EQ(t.TableBalance, 100);
-    EXPECT_EQ(t.BankBalance, 2000);
+    EXPECT_EQ(t.tableBalance(), 100);
+    EXPECT_EQ(t.bankBalance(), 2000);
 }
 
 TEST_F(BankDeskTest, DataFolderThatCannotBeWrittenChangesNothing) {
@@ -219,7 +219,7 @@ TEST_F(BankDeskTest, HistoryHasARoundEachWithSessions) {
     EXPECT_TRUE(h.points[0].sessionStart);
     EXPECT_FALSE(h.points[1].sessionStart);
     EXPECT_TRUE(h.points[2].sessionStart);
-    EXPECT_EQ(h.points[2].balance, t.BankBalance + t.MoneyOnFelt());
+    EXPECT_EQ(h.points[2].balance, t.bankBalance() + t.MoneyOnFelt());
 }
 
 } // namespace

@@ -78,11 +78,11 @@ TEST_F(TablePlayPossible, ConditionalMovesFollowTheRulesAndTheMoney) {
     for (const auto& c : twoCards)
         EXPECT_EQ(t.PlayPossible(QString::fromLatin1(c.code)), c.possible) << c.code;
 
-    t.TableBalance = 9; // less than the hand's stake
+    TableTestAccess::SetTableBalance(t, 9); // less than the hand's stake
     EXPECT_FALSE(t.PlayPossible(QStringLiteral("Ps")));
     EXPECT_FALSE(t.PlayPossible(QStringLiteral("Rs")));
     EXPECT_TRUE(t.PlayPossible(QStringLiteral("Ds"))) << "doubling for less is still a double";
-    t.TableBalance = 90;
+    TableTestAccess::SetTableBalance(t, 90);
 
     t.DealToPlayer(); // a third card
     ASSERT_TRUE(t.HandInPlay);

@@ -32,39 +32,39 @@ TEST_F(TableBetting, RackClicksKeepTheBetWithinLimits) {
     for (const AdjustCase& c : kAdjust) {
         SCOPED_TRACE(c.name);
         Table& t = start();
-        t.Bet = c.bet;
-        t.TableBalance = c.balance;
+        t.ChooseBet(c.bet);
+        TableTestAccess::SetTableBalance(t, c.balance);
         t.AdjustPlayersBet(c.direction, c.amount);
-        EXPECT_EQ(t.Bet, c.expectedBet);
+        EXPECT_EQ(t.bet(), c.expectedBet);
         EXPECT_EQ(view.betLabel, c.expectedBet);
-        EXPECT_EQ(t.TableBalance, c.balance) << "choosing a bet moves no money";
+        EXPECT_EQ(t.tableBalance(), c.balance) << "choosing a bet moves no money";
     }
 }
 
 TEST_F(TableBetting, ABetOnTheFeltIsTakenBackBeforeItChanges) {
     Table& t = start();
     t.BetButtonUp(3, false, true); // 25
-    EXPECT_EQ(t.Bet, 30);
+    EXPECT_EQ(t.bet(), 30);
     t.PlaceBet();
-    EXPECT_EQ(t.TableBalance, 70);
+    EXPECT_EQ(t.tableBalance(), 70);
     t.BetButtonUp(3, false, true);
-    EXPECT_EQ(t.Bet, 30) << "a rack click while the bet lies on the felt";
+    EXPECT_EQ(t.bet(), 30) << "a rack click while the bet lies on the felt";
     t.FeltMouseUp(250, 250, false); // right click in the betting circle takes it back
-    EXPECT_EQ(t.TableBalance, 100);
-    EXPECT_EQ(t.Bet, t.LastBet);
+    EXPECT_EQ(t.tableBalance(), 100);
+    EXPECT_EQ(t.bet(), t.lastBet());
     t.BetButtonUp(3, false, true);
-    EXPECT_EQ(t.Bet, t.LastBet + 25);
+    EXPECT_EQ(t.bet(), t.lastBet() + 25);
 }
 
 TEST_F(TableBetting, PlacingMoreThanTheBalanceCutsTheBet) {
     Table& t = start();
-    t.TableBalance = 40;
-    t.Bet = 100;
+    TableTestAccess::SetTableBalance(t, 40);
+    t.ChooseBet(100);
     t.PlaceBet();
-    EXPECT_EQ(t.Bet, 40);
+    EXPECT_EQ(t.bet(), 40);
     EXPECT_EQ(view.betLabel, 40);
     EXPECT_EQ(t.MoneyOnFelt(), 40);
-    EXPECT_EQ(t.TableBalance, 0);
+    EXPECT_EQ(t.tableBalance(), 0);
 }
 
 TEST_F(TableBetting, FeltClicksPlaceThenDeal) {
@@ -74,11 +74,11 @@ TEST_F(TableBetting, FeltClicksPlaceThenDeal) {
     EXPECT_EQ(view.lastStatus(), QStringLiteral("Bets Please..."));
     t.FeltMouseUp(250, 250, true); // in the circle: places the bet
     EXPECT_TRUE(t.BetCommitted);
-    EXPECT_EQ(t.TableBalance, 95);
+    EXPECT_EQ(t.tableBalance(), 95);
     stack({"10", "10", "9", "7"});
     t.FeltMouseUp(250, 250, true); // again: deals
     EXPECT_TRUE(t.HandInPlay);
-    EXPECT_EQ(t.TableBalance, 95) << "dealing charges nothing more";
+    EXPECT_EQ(t.tableBalance(), 95) << "dealing charges nothing more";
     t.FeltMouseUp(250, 250, false); // the bet cannot come back during the round
     EXPECT_TRUE(view.told(QStringLiteral("The Pit Boss doesn't like it")));
     EXPECT_TRUE(t.HandInPlay);
@@ -98,27 +98,27 @@ const RefusedDealCase kRefusedDeals[] = {
     {"above_the_table_maximum",
      [](Settings& s, Table& t) {
          s.TableMax = 50;
-         t.Bet = 60;
+         t.ChooseBet(60);
          t.PlaceBet();
      },
      "The maximum bet at this table is ", nullptr},
     {"below_the_table_minimum",
      [](Settings&, Table& t) {
-         t.Bet = 3;
+         t.ChooseBet(3);
          t.PlaceBet();
      },
      "The minimum bet at this table is ", nullptr},
     {"side_bet_above_the_bet",
      [](Settings& s, Table& t) {
          s.Sidebet = 3;
-         t.Bet = 5;
+         t.ChooseBet(5);
          t.SideBet_Up();
          t.SideBet_Up();
          t.PlaceBet();
      },
      "Your side bet can't be greater than your regular bet.", nullptr},
-    {"out_of_money", [](Settings&, Table& t) { t.TableBalance = 0; }, "Looks like you're out of money.",
-     nullptr},
+    {"out_of_money", [](Settings&, Table& t) { TableTestAccess::SetTableBalance(t, 0); },
+     "Looks like you're out of money.", nullptr},
 };
 
 TEST_F(TableBetting, ARefusedDealDealsNothingAndKeepsTheMoney) {
@@ -158,7 +158,7 @@ TEST_F(TableBetting, DoubleForLessWithoutAPlayer) {
     Table& t = start();
     stack({"5", "10", "6", "7", "10"});
     betAndDeal(97);
-    ASSERT_EQ(t.TableBalance, 3);
+    ASSERT_EQ(t.tableBalance(), 3);
     t.DoubleDown();
     EXPECT_FALSE(t.HandInPlay);
     EXPECT_EQ(view.lastStatus(), QStringLiteral("Player Wins"));
@@ -177,9 +177,9 @@ TEST_F(TableBetting, DoubleWithAFreshStakeFromTheBank) {
               QStringLiteral("You don't have enough money to Double Down the full amount "
                              "on this hand.\nDo you want to take another 100 from your "
                              "Bank Account?"));
-    EXPECT_EQ(t.BankBalance, 1000 + 2 * 97);
+    EXPECT_EQ(t.bankBalance(), 1000 + 2 * 97);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000 + 2 * 97);
-    EXPECT_EQ(t.TableBalance, 3 + 4 * 97);
+    EXPECT_EQ(t.tableBalance(), 3 + 4 * 97);
 }
 
 TEST_F(TableBetting, DoubleDeclinedWhenTheFreshStakeIsRefused) {
@@ -192,7 +192,7 @@ TEST_F(TableBetting, DoubleDeclinedWhenTheFreshStakeIsRefused) {
     EXPECT_TRUE(t.MoveRefused);
     EXPECT_TRUE(t.HandInPlay);
     EXPECT_EQ(t.PlayerHand->Count(), 2);
-    EXPECT_EQ(t.TableBalance, 3);
+    EXPECT_EQ(t.tableBalance(), 3);
 }
 
 TEST_F(TableBetting, SplitWithoutMoneyIsRefused) {
@@ -203,7 +203,7 @@ TEST_F(TableBetting, SplitWithoutMoneyIsRefused) {
     EXPECT_TRUE(view.told(QStringLiteral("Sorry, You don't have enough money to split this hand.")));
     EXPECT_TRUE(t.MoveRefused);
     EXPECT_EQ(t.Hands->Count(), 1);
-    EXPECT_EQ(t.TableBalance, 40);
+    EXPECT_EQ(t.tableBalance(), 40);
     EXPECT_TRUE(t.HandInPlay);
 }
 
@@ -212,9 +212,9 @@ TEST_F(TableBetting, InsuranceNeedsMoreThanHalfTheBet) {
         SCOPED_TRACE(balanceLeft);
         view.clearLog();
         Table& t = start();
-        t.Bet = 10;
+        t.ChooseBet(10);
         t.PlaceBet();
-        t.TableBalance = balanceLeft;
+        TableTestAccess::SetTableBalance(t, balanceLeft);
         stack({"10", "Ace", "9", "7"});
         view.answers = {true, true};
         t.DealToPlayer();
@@ -227,16 +227,16 @@ TEST_F(TableBetting, InsuranceNeedsMoreThanHalfTheBet) {
 TEST_F(TableBetting, InsuranceWonPaysTwoToOneAndTheInsuredBetBreaksEven) {
     withPlayer(1000, 100);
     Table& t = start();
-    const int32_t tableBefore = t.TableBalance;
-    const int32_t bankBefore = t.BankBalance;
+    const int32_t tableBefore = t.tableBalance();
+    const int32_t bankBefore = t.bankBalance();
     stack({"10", "Ace", "9", "King"});
     view.answers = {true, true};
     betAndDeal(10);
     ASSERT_FALSE(t.HandInPlay);
     EXPECT_TRUE(view.statuses.contains(QStringLiteral("Won Insurance.")));
     // The insurance of 5 comes back with 10 more: exactly the bet of 10 lost to the blackjack.
-    EXPECT_EQ(t.TableBalance, tableBefore);
-    EXPECT_EQ(t.BankBalance, bankBefore);
+    EXPECT_EQ(t.tableBalance(), tableBefore);
+    EXPECT_EQ(t.bankBalance(), bankBefore);
     EXPECT_EQ(t.MoneyOnFelt(), 0);
     // The profile follows the money as it moved.
     EXPECT_EQ(profileValue("CurrentBalance"), bankBefore);
@@ -370,13 +370,13 @@ TEST_F(TableBetting, APushRidesIntoTheNextRoundWithoutACharge) {
     betAndDeal(10);
     t.Stand();
     ASSERT_EQ(view.lastStatus(), QStringLiteral("Push"));
-    ASSERT_EQ(t.TableBalance, 90);
+    ASSERT_EQ(t.tableBalance(), 90);
     ASSERT_EQ(t.MoneyOnFelt(), 10);
 
     stack({"10", "10", "King", "7"});
     t.DealToPlayer();
     ASSERT_TRUE(t.HandInPlay);
-    EXPECT_EQ(t.TableBalance, 90) << "the pushed bet was paid for in the last round";
+    EXPECT_EQ(t.tableBalance(), 90) << "the pushed bet was paid for in the last round";
     EXPECT_EQ(t.PlayerHand->Bet(), 10);
     t.Stand();
     EXPECT_EQ(tableMoney(), 110);
@@ -391,7 +391,7 @@ TEST_F(TableBetting, LetItRideWinsRideAndALossFallsBackToTheMinimum) {
     betAndDeal(10);
     t.Stand();
     ASSERT_EQ(t.MoneyOnFelt(), 20);
-    EXPECT_EQ(t.Bet, 20);
+    EXPECT_EQ(t.bet(), 20);
 
     stack({"10", "10", "7", "9"});
     t.DealToPlayer();
@@ -399,7 +399,7 @@ TEST_F(TableBetting, LetItRideWinsRideAndALossFallsBackToTheMinimum) {
     t.Stand();
     EXPECT_EQ(tableMoney(), 90);
     EXPECT_EQ(t.MoneyOnFelt(), 0);
-    EXPECT_EQ(t.Bet, s.TableMin);
+    EXPECT_EQ(t.bet(), s.TableMin);
 }
 
 TEST_F(TableBetting, LetItRideAfterSplitHandsRidesEverythingOnTheFelt) {
@@ -413,7 +413,7 @@ TEST_F(TableBetting, LetItRideAfterSplitHandsRidesEverythingOnTheFelt) {
     t.DealToPlayer();
     EXPECT_FALSE(t.HandInPlay);
     EXPECT_EQ(tableMoney(), 100);
-    EXPECT_EQ(t.Bet, t.MoneyOnFelt()) << "the bet is what rides on the felt";
+    EXPECT_EQ(t.bet(), t.MoneyOnFelt()) << "the bet is what rides on the felt";
 }
 
 // ---------------------------------------------------------------------------------------- side bets
@@ -425,14 +425,14 @@ TEST_F(TableBetting, SideBetPlacedAndTakenBackMovesBothBalances) {
     t.ChooseOverUnder(false);
     t.SideBet_Up();
     t.SideBet_Up();
-    EXPECT_EQ(t.SideBet, 10);
-    EXPECT_EQ(t.TableBalance, 90);
+    EXPECT_EQ(t.sideBet(), 10);
+    EXPECT_EQ(t.tableBalance(), 90);
     EXPECT_EQ(profileValue("CurrentBalance"), 990);
     t.SideBet_Down();
-    EXPECT_EQ(t.SideBet, 5);
+    EXPECT_EQ(t.sideBet(), 5);
     EXPECT_EQ(profileValue("CurrentBalance"), 995);
     t.NewGame(); // an unplayed side bet comes back when the game is left
-    EXPECT_EQ(t.SideBet, 0);
+    EXPECT_EQ(t.sideBet(), 0);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
 }
 
@@ -442,7 +442,7 @@ TEST_F(TableBetting, SuperSevensThreeSevensPayOnTopOfThePair) {
     t.SideBet_Up();
     stack({"7 of Hearts", "10", "7 of Hearts", "9", "7 of Hearts"});
     betAndDeal(10);
-    EXPECT_EQ(t.TableBalance, 89 + 100);
+    EXPECT_EQ(t.tableBalance(), 89 + 100);
     t.DealToPlayer();
     EXPECT_TRUE(view.told(QStringLiteral("$5000 Super Sevens Winner!")));
     EXPECT_FALSE(t.HandInPlay); // 21 ends the hand
@@ -468,7 +468,7 @@ TEST_F(TableBetting, ClosingMidHandAsksAndGivesUpTheHandOnNo) {
 TEST_F(TableBetting, ClosingBetweenRoundsGivesThePlacedBetBack) {
     withPlayer();
     Table& t = start();
-    t.Bet = 25;
+    t.ChooseBet(25);
     t.PlaceBet();
     ASSERT_EQ(profileValue("CurrentBalance"), 975);
     EXPECT_TRUE(t.QueryUnload());
@@ -503,7 +503,7 @@ TEST_F(TableBetting, AFailingStepOfTheDealIsReportedAndTheDealGoesOn) {
     Table& t = *table;
     t.NewGame();
     t.Deck->StackForTest({"10", "10", "9", "7"});
-    t.Bet = 10;
+    t.ChooseBet(10);
     t.PlaceBet();
     t.DealToPlayer();
     ASSERT_EQ(errorLog.reports.size(), 1);

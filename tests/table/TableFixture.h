@@ -4,6 +4,7 @@
 // temporary folder.
 
 #include "table/RecordingView.h"
+#include "table/TableTestAccess.h"
 
 #include "common/ErrorReport.h"
 #include "common/Random.h"
@@ -92,7 +93,7 @@ protected:
     // Places a bet of the given amount and deals.
     void betAndDeal(int32_t bet) {
         Table& t = *table;
-        t.Bet = bet;
+        t.ChooseBet(bet);
         t.PlaceBet();
         t.DealToPlayer();
     }
@@ -123,7 +124,7 @@ protected:
     }
 
     // The money at the table: the balance in front of the player plus what lies on the felt.
-    int32_t tableMoney() const { return table->TableBalance + table->MoneyOnFelt(); }
+    int32_t tableMoney() const { return table->tableBalance() + table->MoneyOnFelt(); }
 
     QTemporaryDir home;
     Settings s;

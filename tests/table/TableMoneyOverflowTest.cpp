@@ -16,8 +16,8 @@ TEST_F(TableMoneyOverflow, WinBeyondTheLargestBalanceIsRefusedNotWrapped) {
     stack({"Ace", "9", "King", "7"});
     betAndDeal(100);
     const int32_t bankBefore = kMax - 110; // the bet of 100 went onto the felt
-    EXPECT_EQ(t.BankBalance, bankBefore);
-    EXPECT_EQ(t.TableBalance, 0);
+    EXPECT_EQ(t.bankBalance(), bankBefore);
+    EXPECT_EQ(t.tableBalance(), 0);
     ASSERT_FALSE(errorLog.reports.isEmpty());
     EXPECT_EQ(errorLog.reports[0].number, 6);
     EXPECT_EQ(errorLog.reports[0].description, QStringLiteral("Overflow"));

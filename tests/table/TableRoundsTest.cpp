@@ -747,7 +747,7 @@ TEST_P(TableRounds, SettlesAndKeepsTheMoney) {
     Table& t = start();
     if (c.before) c.before(t);
     const int32_t before = tableMoney();
-    const int32_t bankOverTable = t.BankBalance - t.TableBalance;
+    const int32_t bankOverTable = t.bankBalance() - t.tableBalance();
     stack(c.shoe);
     view.answers = c.answers;
 
@@ -758,7 +758,7 @@ TEST_P(TableRounds, SettlesAndKeepsTheMoney) {
     EXPECT_FALSE(t.DealerPlaying);
     EXPECT_EQ(tableMoney(), before + c.delta);
     EXPECT_EQ(t.MoneyOnFelt(), c.riding);
-    EXPECT_EQ(t.BankBalance - t.TableBalance, bankOverTable) << "bank and table moved apart";
+    EXPECT_EQ(t.bankBalance() - t.tableBalance(), bankOverTable) << "bank and table moved apart";
     if (c.status) {
         EXPECT_EQ(view.lastStatus(), QString::fromLatin1(c.status));
     }
@@ -770,7 +770,7 @@ TEST_P(TableRounds, SettlesAndKeepsTheMoney) {
     EXPECT_EQ(t.GamePushes, c.pushes);
     EXPECT_TRUE(view.answers.isEmpty()) << "a scripted question was never asked";
 
-    EXPECT_EQ(profileValue("CurrentBalance"), t.BankBalance);
+    EXPECT_EQ(profileValue("CurrentBalance"), t.bankBalance());
     EXPECT_EQ(profileValue("Wins"), c.wins);
     EXPECT_EQ(profileValue("Losses"), c.losses);
     EXPECT_EQ(profileValue("Pushes"), c.pushes);

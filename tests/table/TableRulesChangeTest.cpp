@@ -9,13 +9,13 @@ TEST_F(TableRulesChange, AnUnplayedSideBetComesBackWhenTheRulesChange) {
     s.Sidebet = 2;
     Table& t = start();
     t.SideBet_Up();
-    ASSERT_EQ(t.SideBet, 1);
+    ASSERT_EQ(t.sideBet(), 1);
     ASSERT_EQ(profileValue("CurrentBalance"), 999);
 
     s.Sidebet = 3; // the dialog offered Over/Under 13 instead
     t.HouseRulesChanged();
-    EXPECT_EQ(t.SideBet, 0);
-    EXPECT_EQ(t.TableBalance, 100);
+    EXPECT_EQ(t.sideBet(), 0);
+    EXPECT_EQ(t.tableBalance(), 100);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
 }
 
@@ -26,11 +26,11 @@ TEST_F(TableRulesChange, ASideBetInPlayStaysWithItsRound) {
     stack({"10", "9", "8", "7"});
     betAndDeal(10);
     ASSERT_TRUE(t.HandInPlay);
-    const int32_t balance = t.TableBalance;
-    const int32_t stake = t.SideBet;
+    const int32_t balance = t.tableBalance();
+    const int32_t stake = t.sideBet();
     t.HouseRulesChanged();
-    EXPECT_EQ(t.TableBalance, balance);
-    EXPECT_EQ(t.SideBet, stake);
+    EXPECT_EQ(t.tableBalance(), balance);
+    EXPECT_EQ(t.sideBet(), stake);
     EXPECT_TRUE(t.HandInPlay);
 }
 

@@ -73,12 +73,13 @@ TEST_P(TableSoak, EveryRoundEndsSettledOnce) {
 
     for (int round = 0; round < 80; ++round) {
         SCOPED_TRACE(round);
-        if (t.TableBalance < 100 && t.MoneyOnFelt() == 0) t.NewGame();
+        if (t.tableBalance() < 100 && t.MoneyOnFelt() == 0) t.NewGame();
         if (dice.roll(4) == 0) t.SideBet_Up();
-        if (!(t.BetOnTable && t.BetChips && t.BetChips->TotalValue() > 0)) t.Bet = 5 * (1 + dice.roll(10));
+        if (!(t.BetOnTable && t.BetChips && t.BetChips->TotalValue() > 0))
+            t.ChooseBet(5 * (1 + dice.roll(10)));
         t.PlaceBet();
 
-        const int32_t bankOverTable = t.BankBalance - t.TableBalance;
+        const int32_t bankOverTable = t.bankBalance() - t.tableBalance();
         const int resultsBefore = t.GameWins + t.GameLosses + t.GamePushes;
         const int profileBefore = profileValue("Wins") + profileValue("Losses") + profileValue("Pushes");
         view.clearLog();
@@ -128,11 +129,11 @@ TEST_P(TableSoak, EveryRoundEndsSettledOnce) {
         for (const auto& q : view.questions)
             freshStake = freshStake || q.text.contains(QStringLiteral("Bank Account"));
         if (!freshStake) {
-            EXPECT_EQ(t.BankBalance - t.TableBalance, bankOverTable);
+            EXPECT_EQ(t.bankBalance() - t.tableBalance(), bankOverTable);
         }
-        EXPECT_EQ(profileValue("CurrentBalance"), t.BankBalance);
-        EXPECT_EQ(t.SideBet, 0);
-        EXPECT_EQ(t.InsuranceBet, 0);
+        EXPECT_EQ(profileValue("CurrentBalance"), t.bankBalance());
+        EXPECT_EQ(t.sideBet(), 0);
+        EXPECT_EQ(t.insuranceBet(), 0);
         if (HasFailure()) break;
     }
 }

@@ -74,8 +74,8 @@ TEST_F(TestPlayRunTest, PlaysTheHandsAskedForAndLeavesACompleteLog) {
     const int32_t hands = profileValue("Hands");
     EXPECT_GE(hands, 300);
     EXPECT_EQ(hands, profileValue("Wins") + profileValue("Losses") + profileValue("Pushes"));
-    EXPECT_EQ(profileValue("CurrentBalance"), table->BankBalance);
-    EXPECT_EQ(table->BankBalance - table->TableBalance - table->MoneyOnFelt(), 1000000 - 100000);
+    EXPECT_EQ(profileValue("CurrentBalance"), table->bankBalance());
+    EXPECT_EQ(table->bankBalance() - table->tableBalance() - table->MoneyOnFelt(), 1000000 - 100000);
 
     const QStringList lines = LogLines(logPath());
     ASSERT_GT(lines.size(), 300 * 4);
@@ -84,7 +84,7 @@ TEST_F(TestPlayRunTest, PlaysTheHandsAskedForAndLeavesACompleteLog) {
     EXPECT_EQ(lines[2], QStringLiteral("Starting Balance = 100000"));
     EXPECT_EQ(lines[3], QStringLiteral("Bet = 5"));
     EXPECT_EQ(lines[4], QStringLiteral("Bal = 99995"));
-    const QString balance = QString::number(table->TableBalance);
+    const QString balance = QString::number(table->tableBalance());
     EXPECT_EQ(lines.mid(lines.size() - 5),
               (QStringList{QStringLiteral("Bal = ") + balance, QStringLiteral("Stopped: all hands played"),
                            QStringLiteral("Hands = 300"), QStringLiteral("Ending Balance = ") + balance,

@@ -103,9 +103,9 @@ void ConfigDialogsTableTest::houseRulesOkMovesTheSideBetSpotAndReturnsTheStake()
     window_->ShowSideBetSpot(2);
     Table& t = *window_->table();
     t.NewGame();
-    const int32_t balance = t.TableBalance;
+    const int32_t balance = t.tableBalance();
     t.SideBet_Up();
-    QCOMPARE(t.SideBet, 1);
+    QCOMPARE(t.sideBet(), 1);
 
     whenDialog("frmHouseRules", [](QWidget* dialog) {
         dialog->findChild<QRadioButton*>("OptSideBet_3")->click();
@@ -113,8 +113,8 @@ void ConfigDialogsTableTest::houseRulesOkMovesTheSideBetSpotAndReturnsTheStake()
     });
     trigger("mnuHouseRules");
     QCOMPARE(s.Sidebet, 3);
-    QCOMPARE(t.SideBet, 0);
-    QCOMPARE(t.TableBalance, balance);
+    QCOMPARE(t.sideBet(), 0);
+    QCOMPARE(t.tableBalance(), balance);
     QVERIFY(window_->PicOU->isVisible());
     QVERIFY(!window_->picS7->isVisible());
     QCOMPARE(CIniManager(s.MainSettingsPath()).GetSetting("House Rules", "SideBet"), QStringLiteral("3"));

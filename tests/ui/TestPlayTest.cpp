@@ -147,12 +147,12 @@ void TestPlayTest::playsTheHandsAskedForWhileTheWindowAnswers() {
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Bet = "))).size(), 60);
     QCOMPARE(lines.value(lines.size() - 3), QStringLiteral("Hands = 60"));
     QCOMPARE(lines.value(lines.size() - 2),
-             QStringLiteral("Ending Balance = ") + QString::number(table.TableBalance));
+             QStringLiteral("Ending Balance = ") + QString::number(table.tableBalance()));
     // The profile agrees with itself and with the table; the money away from the table is untouched.
     QVERIFY(value("Hands") >= 60);
     QCOMPARE(value("Hands"), value("Wins") + value("Losses") + value("Pushes"));
-    QCOMPARE(value("CurrentBalance"), table.BankBalance);
-    QCOMPARE(table.BankBalance - table.TableBalance - table.MoneyOnFelt(), 1000000 - 100000);
+    QCOMPARE(value("CurrentBalance"), table.bankBalance());
+    QCOMPARE(table.bankBalance() - table.tableBalance() - table.MoneyOnFelt(), 1000000 - 100000);
 }
 
 void TestPlayTest::stops_data() {

@@ -126,8 +126,8 @@ void frmBankTest::newPlayerIsCreatedAndShown() {
     QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentStake")), QStringLiteral("$500.00"));
     f.bank->cmdOK->click();
     f.bank->Finish();
-    QCOMPARE(f.table->TableBalance, 500);
-    QCOMPARE(f.table->BankBalance, 1000000);
+    QCOMPARE(f.table->tableBalance(), 500);
+    QCOMPARE(f.table->bankBalance(), 1000000);
 }
 
 void frmBankTest::playerDialogKeepsOpenOnABadName() {
@@ -166,7 +166,7 @@ void frmBankTest::stakesOfABrokenBank() {
     QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentBalance")), QStringLiteral("$2,500.00"));
     f.bank->cmdOK->click();
     f.bank->Finish();
-    QCOMPARE(f.table->TableBalance, 250);
+    QCOMPARE(f.table->tableBalance(), 250);
 }
 
 void frmBankTest::deleteThenCloseAsksForAPlayer() {
@@ -189,7 +189,7 @@ void frmBankTest::deleteThenCloseAsksForAPlayer() {
     f.bank->cmdOK->click();
     QCOMPARE(f.bank->result(), int(QDialog::Accepted));
     f.bank->Finish();
-    QCOMPARE(f.table->TableBalance, 100);
+    QCOMPARE(f.table->tableBalance(), 100);
 }
 
 void frmBankTest::historyShowsInTheChart() {

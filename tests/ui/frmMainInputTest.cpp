@@ -169,10 +169,10 @@ QString frmMainInputTest::tableState() const {
     const auto count = [](const HandPtr& hand) { return hand ? hand->Count() : -1; };
     return QStringLiteral("bet %1 last %2 table %3 bank %4 committed %5 onTable %6 inPlay %7 cards %8+%9 "
                           "dealt %10 wins %11-%12-%13 skip %14 | %15 | %16 | %17 | %18")
-        .arg(t.Bet)
-        .arg(t.LastBet)
-        .arg(t.TableBalance)
-        .arg(t.BankBalance)
+        .arg(t.bet())
+        .arg(t.lastBet())
+        .arg(t.tableBalance())
+        .arg(t.bankBalance())
         .arg(t.BetCommitted)
         .arg(t.BetOnTable)
         .arg(t.HandInPlay)
@@ -352,8 +352,8 @@ void frmMainInputTest::hitThenStandSettlesTheRound() {
     QCOMPARE(window_->lblCurrentBalance.text(), balance);
     QCOMPARE(window_->lblWins.text(), wins);
     QCOMPARE(window_->lblCurrentBet.text(), QStringLiteral("$5"));
-    QCOMPARE(table().TableBalance + table().MoneyOnFelt(), money);
-    QCOMPARE(table().BankBalance, table().TableBalance);
+    QCOMPARE(table().tableBalance() + table().MoneyOnFelt(), money);
+    QCOMPARE(table().bankBalance(), table().tableBalance());
 }
 
 // ---------------------------------------------------------------- the bet from the keyboard
@@ -390,9 +390,9 @@ void frmMainInputTest::plusAndMinusChangeTheBetBetweenHandsOnly() {
         keys(during);
         QVERIFY(table().HandInPlay);
     }
-    QCOMPARE(table().Bet, bet);
+    QCOMPARE(table().bet(), bet);
     QCOMPARE(window_->lblCurrentBet.text(), QStringLiteral("$") + QString::number(bet));
-    QCOMPARE(table().TableBalance + table().MoneyOnFelt(), 100);
+    QCOMPARE(table().tableBalance() + table().MoneyOnFelt(), 100);
 }
 
 void frmMainInputTest::vTakesTheBetBackBetweenHandsOnly() {
@@ -401,11 +401,11 @@ void frmMainInputTest::vTakesTheBetBackBetweenHandsOnly() {
     QCOMPARE(window_->lblCurrentBet.text(), QStringLiteral("$15"));
     QCOMPARE(window_->lblCurrentBalance.text(), QStringLiteral("$85"));
     clickChip(5, Qt::LeftButton); // a placed bet does not change
-    QCOMPARE(table().Bet, 15);
+    QCOMPARE(table().bet(), 15);
 
     key('V');
     QCOMPARE(window_->lblCurrentBalance.text(), QStringLiteral("$100"));
-    QCOMPARE(table().BankBalance, 100);
+    QCOMPARE(table().bankBalance(), 100);
     QCOMPARE(window_->lblCurrentBet.text(), QStringLiteral("$5")); // the bet the last hand was dealt with
     QVERIFY(!table().BetCommitted);
     QVERIFY(!table().BetOnTable);
@@ -444,7 +444,7 @@ void frmMainInputTest::chipRackClicks() {
         QVERIFY2(ChipButtonFor(value), qPrintable(click));
         clickChip(value, click[0] == QLatin1Char('L') ? Qt::LeftButton : Qt::RightButton);
     }
-    QCOMPARE(table().Bet, bet);
+    QCOMPARE(table().bet(), bet);
     QCOMPARE(window_->lblCurrentBet.text(), QStringLiteral("$") + QString::number(bet));
     QCOMPARE(window_->lblCurrentBalance.text(), QStringLiteral("$100"));
     // Placed, the chips on the felt are worth the bet, whichever chips were clicked on the way.
