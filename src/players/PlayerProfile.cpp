@@ -221,22 +221,14 @@ void LowerHandsPlayed(CIniManager& file, int hands) {
 }
 
 QString SetAsideUnreadableProfile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (programfolder::LooksLikeSettingsText(bytes)) return QString();
-
-    QString kept = path + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(kept); ++n)
-        kept = path + QStringLiteral(".bad") + QString::number(n);
-    if (!QFile::rename(path, kept)) return QString();
+    const QString kept = programfolder::KeepAsideIfUnreadable(path);
+    if (kept.isEmpty()) return kept;
     CIniManager fresh(path);
     fresh.Update([&](IniDocument& doc) {
         doc = IniDocument();
         doc.Set(kSection, QStringLiteral("Name"), QFileInfo(path).completeBaseName());
     });
-    return QFileInfo(kept).fileName();
+    return kept;
 }
 
 } // namespace players

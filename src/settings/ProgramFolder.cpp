@@ -159,6 +159,19 @@ bool LooksLikeSettingsText(const QByteArray& bytes) {
     return false;
 }
 
+QString KeepAsideIfUnreadable(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (LooksLikeSettingsText(bytes)) return QString();
+    QString kept = path + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = path + QStringLiteral(".bad") + QString::number(n);
+    if (!QFile::rename(path, kept)) return QString();
+    return QFileInfo(kept).fileName();
+}
+
 SetAsideResult SetAsideUnreadableMainSettings(const QString& assetsFolder, const QString& programFolder) {
     SetAsideResult result;
     const QString dataName = paths::FindEntry(QDir(programFolder), QStringLiteral("Data"));
@@ -166,18 +179,8 @@ SetAsideResult SetAsideUnreadableMainSettings(const QString& assetsFolder, const
     const QDir data(QDir(programFolder).filePath(dataName));
     const QString name = paths::FindEntry(data, QStringLiteral("TBX.DAT"));
     if (name.isEmpty()) return result;
-    QFile file(data.filePath(name));
-    if (!file.open(QIODevice::ReadOnly)) return result;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (LooksLikeSettingsText(bytes)) return result;
-
-    // An earlier unreadable file keeps its name too: the first free of TBX.DAT.bad, TBX.DAT.bad2, ...
-    QString kept = name + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(data.filePath(kept)); ++n)
-        kept = name + QStringLiteral(".bad") + QString::number(n);
-    if (!QFile::rename(data.filePath(name), data.filePath(kept))) return result;
-    result.keptAs = kept;
+    result.keptAs = KeepAsideIfUnreadable(data.filePath(name));
+    if (result.keptAs.isEmpty()) return result;
 
     const QString assetData = paths::FindEntry(QDir(assetsFolder), QStringLiteral("Data"));
     if (assetsFolder.isEmpty() || assetData.isEmpty()) return result;

@@ -44,6 +44,11 @@ FillResult Fill(const QString& assetsFolder, const QString& programFolder);
 // and the old end-of-file mark) with at least one "[Section]" line.
 bool LooksLikeSettingsText(const QByteArray& bytes);
 
+// When the file at path is not settings text, renames it to the first free of "<file>.bad", "<file>.bad2",
+// ... (an earlier unreadable file keeps its name too) and returns that file name; otherwise, or when it
+// cannot be read or moved, returns an empty string and leaves it where it is.
+QString KeepAsideIfUnreadable(const QString& path);
+
 struct SetAsideResult {
     QString keptAs; // the name the unreadable file was kept under ("TBX.DAT.bad"); empty when untouched
     bool restored = false; // the shipped main settings file was put in its place

@@ -36,6 +36,12 @@ void ShadowLabel::setText(const QString& text) {
     front_->setText(text);
 }
 
+void ShadowLabel::setFont(const QFont& font) {
+    if (!front_) return;
+    shadow_->setFont(font);
+    front_->setFont(font);
+}
+
 void ShadowLabel::setColor(const QColor& color) {
     color_ = color;
     if (front_) paintWith(front_, color);

@@ -20,6 +20,7 @@ public:
     QString text() const { return front_ ? front_->text() : QString(); }
     void setColor(const QColor& color);
     QColor color() const { return color_; }
+    void setFont(const QFont& font);
     void setVisible(bool visible);
     void setGeometry(const QRect& rect);
     void move(const QPoint& topLeft);

@@ -5,6 +5,8 @@
 #include "ui/PicturePanel.h"
 #include "ui/frmMain.h"
 
+#include <QFontMetricsF>
+
 // ---------------------------------------------------------------- status panel
 
 void frmMain::UpdateStatusLabel(const QString& text) {
@@ -24,7 +26,24 @@ void frmMain::UpdateCurrentBalance(int32_t amount) {
 }
 
 void frmMain::UpdateWins(int32_t wins, int32_t losses, int32_t pushes) {
-    lblWins.setText(QStringLiteral("%1-%2-%3").arg(wins).arg(losses).arg(pushes));
+    const QString text = QStringLiteral("%1-%2-%3").arg(wins).arg(losses).arg(pushes);
+    // A long session's five-digit counts would run past the panel's edge: the figure gets smaller
+    // instead, never below a size still readable.
+    const QFont usual = lblWinsCaption.front() ? lblWinsCaption.front()->font() : QFont();
+    QFont font = usual;
+    if (QLabel* label = lblWins.front()) {
+        const int room = label->width() - 2; // the shadow lies one pixel to the right
+        // The panel's fonts are sized in pixels, so the table looks the same at any screen resolution.
+        while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        lblWins.setFont(font);
+        // A smaller figure stays level with its caption instead of rising to the top of its line.
+        const Qt::Alignment align =
+            Qt::AlignLeft | (font == usual ? Qt::AlignTop : Qt::AlignVCenter);
+        label->setAlignment(align);
+        lblWins.shadow()->setAlignment(align);
+    }
+    lblWins.setText(text);
 }
 
 void frmMain::UpdateGambler(const QString& name) {

@@ -13,12 +13,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QFontMetricsF>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -416,6 +418,14 @@ void frmMainTest::statusTexts() {
     QCOMPARE(window_->lblGambler.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     window_->UpdateWins(3, 1, 2);
     QCOMPARE(window_->lblWins.text(), QStringLiteral("3-1-2"));
+    const int usualSize = window_->lblWins.front()->font().pixelSize();
+    // A long session's counts stay inside the panel, and the figure is back to its size for a new game.
+    window_->UpdateWins(42830, 49530, 8200);
+    QCOMPARE(window_->lblWins.text(), QStringLiteral("42830-49530-8200"));
+    QVERIFY(QFontMetricsF(window_->lblWins.front()->font()).horizontalAdvance(window_->lblWins.text()) <=
+            window_->lblWins.front()->width());
+    window_->UpdateWins(0, 0, 0);
+    QCOMPARE(window_->lblWins.front()->font().pixelSize(), usualSize);
     window_->UpdateTrainingMode(QStringLiteral("Basic/Counting"));
     QCOMPARE(window_->lblTrainingMode.shadow()->text(), QStringLiteral("Basic/Counting"));
     window_->ShowHandTotals(true);
