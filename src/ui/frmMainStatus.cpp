@@ -38,8 +38,7 @@ void frmMain::UpdateWins(int32_t wins, int32_t losses, int32_t pushes) {
             font.setPixelSize(font.pixelSize() - 1);
         lblWins.setFont(font);
         // A smaller figure stays level with its caption instead of rising to the top of its line.
-        const Qt::Alignment align =
-            Qt::AlignLeft | (font == usual ? Qt::AlignTop : Qt::AlignVCenter);
+        const Qt::Alignment align = Qt::AlignLeft | (font == usual ? Qt::AlignTop : Qt::AlignVCenter);
         label->setAlignment(align);
         lblWins.shadow()->setAlignment(align);
     }

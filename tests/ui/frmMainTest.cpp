@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QFontMetricsF>
 #include <QtTest>
 #include <functional>
 #include <memory>
