@@ -182,9 +182,11 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            // A dialog that has a page of its own names it in its "helpPage" property.
+            // A dialog that has a page of its own names it in its "helpPage" property; a window left open
+            // beside the table (Simulate) counts when it is the active one.
             const QWidget* modal = QApplication::activeModalWidget();
-            ShowHelp(modal ? modal->property("helpPage").toString() : QString());
+            const QWidget* owner = modal ? modal : QApplication::activeWindow();
+            ShowHelp(owner ? owner->property("helpPage").toString() : QString());
             return true;
         }
     }

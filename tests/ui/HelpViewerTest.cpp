@@ -25,6 +25,7 @@ class HelpViewerTest : public QObject {
 private slots:
     void f1InAnyWindowOpensTheStartPage();
     void f1OverAModalDialogOpensAViewerThatTakesInput();
+    void f1InAWindowLeftOpenBesideTheTableOpensItsPage();
     void everyPageLoadsAndEveryLinkLeadsSomewhere();
     void missingPageSaysSo();
     void helpLeftOpenDoesNotKeepTheProgramRunning();
@@ -72,6 +73,22 @@ void HelpViewerTest::f1OverAModalDialogOpensAViewerThatTakesInput() {
     });
     dialog.exec();
     QVERIFY(parentedToDialog);
+}
+
+void HelpViewerTest::f1InAWindowLeftOpenBesideTheTableOpensItsPage() {
+    HelpController help(kHelp);
+    help.InstallOnApplication();
+    QWidget table;
+    table.show();
+    QDialog beside(&table); // shown, not run modally, as the Simulate window is
+    beside.setProperty("helpPage", QStringLiteral("simulate.html"));
+    auto* edit = new QLineEdit(&beside);
+    beside.show();
+    beside.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&beside));
+    QTest::keyClick(edit, Qt::Key_F1);
+    QVERIFY(help.Viewer());
+    QCOMPARE(help.Viewer()->CurrentPage(), QStringLiteral("simulate.html"));
 }
 
 void HelpViewerTest::everyPageLoadsAndEveryLinkLeadsSomewhere() {
