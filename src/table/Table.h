@@ -71,17 +71,12 @@ public:
     bool HandInPlay = false;
     bool BetCommitted = false;
     bool BetOnTable = false;
-    bool InsuranceTaken = false;
-    bool DealerBlackJack = false;
     int32_t CurrentHand = 0;
     bool DealerPlaying = false;
-    bool AutoDeal = false;
     bool MoveRefused = false;
     ShoeState Shoe; // ShufflePoint, ShuffleDue, RunningCount, StartCount, CardOverChipArea, flash cards
     bool RedrawFelt = false;
     bool DrillsOpen = false;
-    bool PlayerChanged = false;
-    bool FirstGame = true;
     int32_t GameWins = 0;
     int32_t GameLosses = 0;
     int32_t GamePushes = 0;
@@ -89,10 +84,8 @@ public:
     bool TestHandDone = false;
     // A message of the table is up (the table waits for it to be dismissed).
     bool messageShowing() const { return MessageShowing; }
-
-    bool InsurancePaid = false;
-    bool HandPlayed = false;
-    bool Doubled = false;
+    // The count label reads "Hidden".
+    bool countHidden() const { return CountHidden; }
 
     // Objects
     std::unique_ptr<cDeck> Deck;
@@ -100,14 +93,6 @@ public:
     HandPtr PlayerHand;
     HandPtr DealerHand;
     std::unique_ptr<cChips> BetChips;
-    cChips InsuranceChips;
-    // The automatic test play's log; lines are written while it is set.
-    std::function<void(const QString&)> TestLog;
-
-    // Side bets: the Over/Under choice ("1" Over, "2" Under).
-    QString OverUnderChoice = QStringLiteral("2");
-    // The count label reads "Hidden".
-    bool countHidden() const { return CountHidden; }
 
     // ---------------------------------------------------------------- game and round
     void NewGame();
@@ -281,6 +266,21 @@ private:
     int32_t InsuranceBet = 0;
     int32_t SideBet = 0;
     int32_t SideBetPayout = 0;
+
+    // Round flags only the table's own play reads.
+    bool InsuranceTaken = false;
+    bool DealerBlackJack = false;
+    bool AutoDeal = false; // the move under way is one the program makes by itself, not the player
+    bool PlayerChanged = false;
+    bool FirstGame = true;
+    bool InsurancePaid = false;
+    bool HandPlayed = false;
+    bool Doubled = false;
+    cChips InsuranceChips;
+    // The automatic test play's log; lines are written while it is set.
+    std::function<void(const QString&)> TestLog;
+    // The Over/Under side bet's choice ("1" Over, "2" Under).
+    QString OverUnderChoice = QStringLiteral("2");
 
     bool MessageShowing = false;
     bool CountHidden = false;
