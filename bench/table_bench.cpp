@@ -3,6 +3,7 @@
 // the statistics (written once per round). Prints rounds per second of each and the peak memory.
 // Arguments: rounds without a player (1000000), rounds with one (20000; at most 1000 on disk).
 
+#include "BenchRules.h"
 #include "common/Random.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
@@ -74,21 +75,7 @@ int main(int argc, char** argv) {
     const long profileRounds = argc > 2 ? std::atol(argv[2]) : 20000;
 
     Settings s;
-    s.NumDecks = 6;
-    s.TableMin = 5;
-    s.TableMax = 100000;
-    s.BetIncrement = 5;
-    s.ShufflePointText = QStringLiteral("1/4 Cards Remaining");
-    s.SplitBase = 1;
-    s.NumSplits = 3;
-    s.DoubleDown = 1;
-    s.DealerPeeks = 1;
-    s.Surrender = 2;
-    s.Sidebet = 1;
-    s.DoubleDownAfterSplit = 1;
-    s.DoubleDownSoft = 1;
-    s.ResplitAces = 1;
-    s.Insurance = 1;
+    UseBenchRules(s);
 
     const Result bare = Play(s, rounds);
     Print("without a player", bare);

@@ -7,6 +7,7 @@
 // own work; the player's record is synced to disk once a round, which on a busy disk costs more than the
 // play itself. A short run on the ordinary temporary folder shows the rate with those syncs.
 
+#include "BenchRules.h"
 #include "common/Random.h"
 #include "files/CIniManager.h"
 #include "players/PlayerProfile.h"
@@ -69,21 +70,7 @@ bool RunOnce(long hands, const QString& base, const char* label) {
 
     Settings s;
     s.ProgramFolder = home.path();
-    s.NumDecks = 6;
-    s.TableMin = 5;
-    s.TableMax = 100000;
-    s.BetIncrement = 5;
-    s.ShufflePointText = QStringLiteral("1/4 Cards Remaining");
-    s.SplitBase = 1;
-    s.NumSplits = 3;
-    s.DoubleDown = 1;
-    s.DealerPeeks = 1;
-    s.Surrender = 2;
-    s.Sidebet = 1;
-    s.DoubleDownAfterSplit = 1;
-    s.DoubleDownSoft = 1;
-    s.ResplitAces = 1;
-    s.Insurance = 1;
+    UseBenchRules(s);
     s.Debug = true;
     if (!LoadStrategy(s, QStringLiteral(FELTMORE_SOURCE_ASSETS "/Data/Multi Deck.BST"))) {
         std::fprintf(stderr, "testplay_bench: the strategy could not be loaded\n");
