@@ -42,6 +42,16 @@ int32_t CLng(double x) {
 double CDblText(const QString& text) {
     static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
     const QString t = text.trimmed();
+    // A plain whole number, by far the most common text in the files, is read without the pattern: the
+    // same value, at a fraction of the cost (fifteen digits stay exact in a double).
+    const qsizetype first = !t.isEmpty() && (t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-'));
+    if (t.size() > first && t.size() - first <= 15) {
+        double whole = 0;
+        qsizetype i = first;
+        for (; i < t.size() && t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'); ++i)
+            whole = whole * 10 + (t.at(i).unicode() - '0');
+        if (i == t.size()) return t.front() == QLatin1Char('-') ? -whole : whole;
+    }
     if (!number.match(t).hasMatch()) throw VbError::typeMismatch();
     bool ok = false;
     const double d = t.toDouble(&ok);

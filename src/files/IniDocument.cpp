@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(QChar c) {
@@ -57,11 +59,24 @@ bool ParseEntry(QStringView line, QStringView& key, QStringView& value) {
 }
 
 // A line break or NUL inside a name or value would split the line and plant keys or sections of its own.
+bool BreaksLine(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0);
+}
+
 QString OneLine(const QString& s) {
+    // Almost every text is one line already: it is shared, not copied.
+    if (std::none_of(s.cbegin(), s.cend(), BreaksLine)) return s;
     QString out = s;
     for (QChar& c : out)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0)) c = QLatin1Char(' ');
+        if (BreaksLine(c)) c = QLatin1Char(' ');
     return out;
+}
+
+// Names a section and key can be stored under: one line each, trimmed.
+bool StorableNames(const QString& sec, const QString& k) {
+    return !sec.isEmpty() && !sec.contains(QLatin1Char(']')) && !k.isEmpty() &&
+           !k.contains(QLatin1Char('=')) && !k.startsWith(QLatin1Char(';')) &&
+           !k.startsWith(QLatin1Char('['));
 }
 
 } // namespace
@@ -204,19 +219,24 @@ IniDocument::Section* IniDocument::find(const QString& section) {
     return it == firstSection_.cend() ? nullptr : &sections_[*it];
 }
 
-std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
+std::optional<QStringView> IniDocument::valueView(const QString& section, const QString& key) const {
     const Section* s = find(section);
     if (!s) return std::nullopt;
     const auto it = s->keys.constFind(FoldedName(key));
     if (it == s->keys.cend()) return std::nullopt;
     QStringView k, v;
     ParseEntry(s->lines.at(*it), k, v);
-    return v.toString();
+    return v;
+}
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
+    const std::optional<QStringView> v = valueView(section, key);
+    return v ? std::optional<QString>(v->toString()) : std::nullopt;
 }
 
 QString IniDocument::Setting(const QString& section, const QString& key) const {
-    const std::optional<QString> v = Value(section, key);
-    return v ? TrimBlanks(QStringView(*v).left(CIniManager::kMaxValueLength)).toString() : QString();
+    const std::optional<QStringView> v = valueView(section, key);
+    return v ? TrimBlanks(v->left(CIniManager::kMaxValueLength)).toString() : QString();
 }
 
 IniEntries IniDocument::Entries(const QString& section) const {
@@ -248,17 +268,13 @@ bool IniDocument::HasSectionName(const QString& section) const {
 }
 
 bool IniDocument::Storable(const QString& section, const QString& key) {
-    const QString sec = TrimBlanks(OneLine(section)).toString();
-    const QString k = TrimBlanks(OneLine(key)).toString();
-    return !sec.isEmpty() && !sec.contains(QLatin1Char(']')) && !k.isEmpty() &&
-           !k.contains(QLatin1Char('=')) && !k.startsWith(QLatin1Char(';')) &&
-           !k.startsWith(QLatin1Char('['));
+    return StorableNames(TrimBlanks(OneLine(section)).toString(), TrimBlanks(OneLine(key)).toString());
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
-    if (!Storable(section, key)) return;
     const QString sec = TrimBlanks(OneLine(section)).toString();
     const QString k = TrimBlanks(OneLine(key)).toString();
+    if (!StorableNames(sec, k)) return;
     const QString line = k + QLatin1Char('=') + OneLine(value);
     Section* s = find(sec);
     if (!s) {

@@ -69,6 +69,8 @@ private:
     void append(QString line);
     void indexSections();
     const Section* find(const QString& section) const;
+    // The value as it stands in its line, no copy made; valid until the document changes.
+    std::optional<QStringView> valueView(const QString& section, const QString& key) const;
     Section* find(const QString& section);
 
     QStringList preamble_; // lines before the first header: they belong to no section

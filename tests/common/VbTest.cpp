@@ -1,5 +1,6 @@
 #include "common/Vb.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -44,6 +45,24 @@ TEST(Vb, TextConversions) {
     EXPECT_TRUE(CBoolText("-1"));
     EXPECT_FALSE(CBoolText("0"));
     EXPECT_THROW((void)CBoolText("yes"), VbError);
+}
+
+TEST(Vb, WholeNumberTextsReadAsTheirDecimalValue) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"007", 7},
+                 {"+5", 5},
+                 {" -42 ", -42},
+                 {"123456789012345", 123456789012345.0},
+                 {"-2147483648", -2147483648.0},
+                 {"12345678901234567", 12345678901234567.0},
+                 {"1e3", 1000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDblText(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(CDblText(QStringLiteral("-0"))));
+    for (const char* bad : {"+", "-", "--1", "1-", "+-1"})
+        EXPECT_THROW((void)CDblText(QString::fromLatin1(bad)), VbError) << bad;
 }
 
 TEST(Vb, LeadingNumber) {
