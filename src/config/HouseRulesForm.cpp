@@ -10,15 +10,6 @@ namespace config {
 
 namespace {
 
-// Every rule a file holds, in the order of CaptureHouseRules.
-template <typename Fn> void ForEachRuleKey(Fn fn) {
-    for (const Int16Key& k : HouseRuleGroupKeys())
-        fn(k);
-    for (const Int16Key& k : HouseRuleCheckKeys())
-        fn(k);
-    fn(DealHoleCardFaceUpKey());
-}
-
 const Int16Key& GroupKey(RuleGroup group) {
     return HouseRuleGroupKeys()[static_cast<size_t>(group)];
 }

@@ -42,6 +42,16 @@ std::span<const Int16Key> HouseRuleCheckKeys();
 // Kept in the file only; read by the house rules dialog, not at start-up.
 const Int16Key& DealHoleCardFaceUpKey();
 
+// Every rule a house rules file holds, in the order of CaptureHouseRules: the groups, the check boxes,
+// then the hole card dealt face up.
+template <typename Fn> void ForEachRuleKey(Fn fn) {
+    for (const Int16Key& k : HouseRuleGroupKeys())
+        fn(k);
+    for (const Int16Key& k : HouseRuleCheckKeys())
+        fn(k);
+    fn(DealHoleCardFaceUpKey());
+}
+
 // 16-bit game options in file order (NumDecks, NumPlayers, BetIncrement, Sounds, ... WindowState,
 // ScaleTable).
 std::span<const Int16Key> GameOptionInt16Keys();

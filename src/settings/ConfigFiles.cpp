@@ -14,15 +14,6 @@ namespace config {
 
 namespace {
 
-// Every rule a file holds, in the order of CaptureHouseRules.
-template <typename Fn> void ForEachRuleKey(Fn fn) {
-    for (const Int16Key& k : HouseRuleGroupKeys())
-        fn(k);
-    for (const Int16Key& k : HouseRuleCheckKeys())
-        fn(k);
-    fn(DealHoleCardFaceUpKey());
-}
-
 const QString kDefaultMusic = QStringLiteral("\\sounds\\echoes.mid");
 const QString kDefaultSpeed = QStringLiteral("Fast");
 const QString kDefaultShufflePoint = QStringLiteral("1/3 Cards Remaining");
