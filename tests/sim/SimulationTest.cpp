@@ -112,7 +112,8 @@ TEST(CountingPlayer, IndexPlaysChangeMovesAtTheirCounts) {
     }
 }
 
-sim::SimConfig SixDeckConfig() {
+// Six decks dealt to a quarter left, S17, double any two and after splits, peek, surrender.
+Settings SixDeckSettings() {
     Settings s;
     s.NumDecks = 6;
     s.SplitBase = 1;
@@ -125,8 +126,12 @@ sim::SimConfig SixDeckConfig() {
     s.ResplitAces = 1;
     s.Insurance = 1;
     s.ShufflePointText = QStringLiteral("1/4 Cards Remaining");
+    return s;
+}
+
+sim::SimConfig SixDeckConfig() {
     sim::SimConfig config;
-    config.rules = sim::SimRules::FromValues(s);
+    config.rules = sim::SimRules::FromValues(SixDeckSettings());
     ReadStrategyFile(kAssets + QStringLiteral("Multi Deck.BST"), config.strategy);
     return config;
 }
@@ -152,18 +157,8 @@ TEST(Simulation, FlatBetBasicStrategyAgreesWithTheExactAnalysis) {
     config.threads = 2;
     config.seed = 2026;
     const sim::SimResults r = sim::RunSimulation(config);
-    Settings s;
-    s.NumDecks = 6;
-    s.SplitBase = 1;
-    s.NumSplits = 3;
-    s.DoubleDown = 1;
-    s.DealerPeeks = 2;
-    s.Surrender = 2;
-    s.DoubleDownAfterSplit = 1;
-    s.DoubleDownSoft = 1;
-    s.ResplitAces = 1;
-    s.Insurance = 1;
-    const auto exact = analysis::Analyse(analysis::GameRules::FromValues(s), &config.strategy);
+    const auto exact =
+        analysis::Analyse(analysis::GameRules::FromValues(SixDeckSettings()), &config.strategy);
     ASSERT_TRUE(exact.has_value());
     EXPECT_NEAR(100 * r.evPerInitialUnit, exact->evPercent, 4 * 100 * r.se);
     EXPECT_NEAR(r.sdPerRound, 1.15, 0.03);
