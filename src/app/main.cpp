@@ -2,7 +2,7 @@
 #include "app/Startup.h"
 #include "app/StartupProbe.h"
 #include "common/StartupTrace.h"
-#include "ui/CountingCommands.h"
+#include "ui/TableCommands.h"
 #include "ui/PaintedIconStyle.h"
 #include "ui/frmMain.h"
 
@@ -37,9 +37,8 @@ int main(int argc, char** argv) {
     starttrace::Mark("table window built");
     if (!table.Form_Load()) return 1;
     starttrace::Mark("table window loaded");
-    AttachCountingTraining(table);
     shell.SetTableWindow(&table);
-    shell.Help().SetMissingWindows([&table](const QString& page) { return table.MissingWindows(page); });
+    shell.Help().SetPageOf(tablecommands::HelpPageOf);
     if (startupprobe::Requested()) startupprobe::Watch(&table);
     table.show();
     table.activateWindow();

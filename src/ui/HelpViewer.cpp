@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -35,13 +34,6 @@ HelpViewer::HelpViewer(const QString& helpFolder, QWidget* parent)
     cmdForward->setText(QStringLiteral("&Forward"));
     cmdForward->setEnabled(false);
 
-    lblNotYet = new QLabel(this);
-    lblNotYet->setObjectName(QStringLiteral("lblNotYet"));
-    lblNotYet->setWordWrap(true);
-    lblNotYet->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: #3a3000; border: 1px solid "
-                                            "#d8b25e; padding: 6px; }"));
-    lblNotYet->hide();
-
     txtHelp = new QTextBrowser(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setOpenExternalLinks(true);
@@ -55,7 +47,6 @@ HelpViewer::HelpViewer(const QString& helpFolder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(buttons);
-    layout->addWidget(lblNotYet);
     layout->addWidget(txtHelp);
 
     connect(cmdContents, &QToolButton::clicked, this, [this] { ShowPage(); });
@@ -63,9 +54,7 @@ HelpViewer::HelpViewer(const QString& helpFolder, QWidget* parent)
     connect(cmdForward, &QToolButton::clicked, txtHelp, &QTextBrowser::forward);
     connect(txtHelp, &QTextBrowser::backwardAvailable, cmdBack, &QToolButton::setEnabled);
     connect(txtHelp, &QTextBrowser::forwardAvailable, cmdForward, &QToolButton::setEnabled);
-    // The page comes with the signal: the browser's own source may still name the page before.
-    connect(txtHelp, &QTextBrowser::sourceChanged, this,
-            [this](const QUrl& url) { pageShown(QFileInfo(url.toLocalFile()).fileName()); });
+    connect(txtHelp, &QTextBrowser::sourceChanged, this, [this] { pageShown(); });
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
@@ -77,36 +66,15 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void HelpViewer::SetMissingWindows(std::function<QStringList(const QString& page)> missing) {
-    missing_ = std::move(missing);
-    pageShown(CurrentPage());
-}
-
-void HelpViewer::pageShown(const QString& page) {
+void HelpViewer::pageShown() {
+    // Named as a browser names its window: the page first, then the program's help. The start page is
+    // titled "Feltmore Help" itself, so the title says it once.
     const QString help = err::ProgramTitle() + QStringLiteral(" Help");
-    const QString title = txtHelp->documentTitle();
-    // The start page is titled "Feltmore Help" itself: the window title says it once.
-    if (title.isEmpty())
+    const QString title = txtHelp->documentTitle().trimmed();
+    if (title.isEmpty() || title == help)
         setWindowTitle(help);
-    else if (title.startsWith(err::ProgramTitle()))
-        setWindowTitle(title);
     else
-        setWindowTitle(help + QStringLiteral(" - ") + title);
-    const QStringList missing = missing_ ? missing_(page) : QStringList();
-    if (missing.isEmpty()) {
-        lblNotYet->hide();
-        return;
-    }
-    const QString names =
-        missing.size() == 1
-            ? QStringLiteral("the %1 window").arg(missing.first())
-            : QStringLiteral("the %1 and %2 windows")
-                  .arg(QStringList(missing.mid(0, missing.size() - 1)).join(QStringLiteral(", ")),
-                       missing.last());
-    lblNotYet->setText(QStringLiteral("Not available yet: this version of %1 does not have %2. This page "
-                                      "describes how it is meant to work.")
-                           .arg(err::ProgramTitle(), names));
-    lblNotYet->show();
+        setWindowTitle(title + QStringLiteral(" \u2014 ") + help);
 }
 
 void HelpViewer::ShowPage(const QString& page) {
@@ -118,6 +86,7 @@ void HelpViewer::ShowPage(const QString& page) {
             QStringLiteral("<h2>Help is not available</h2><p>The help page <b>%1</b> could not be "
                            "found in <tt>%2</tt>.</p>")
                 .arg(name.toHtmlEscaped(), helpFolder_.toHtmlEscaped()));
+        pageShown();
         return;
     }
     const QString file = path.section(QLatin1Char('#'), 0, 0);
@@ -152,7 +121,6 @@ void HelpController::ShowHelp(const QString& page) {
         }
         const bool opening = !viewer_;
         if (!viewer_) viewer_ = new HelpViewer(helpFolder_, modal);
-        if (missing_) viewer_->SetMissingWindows(missing_);
         viewer_->ShowPage(page);
         if (opening) {
             // Over the window the player is looking at, not in a corner of the screen.
@@ -182,11 +150,11 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            // A dialog that has a page of its own names it in its "helpPage" property; a window left open
-            // beside the table (Simulate) counts when it is the active one.
+            // The page of the window the player is in: the modal dialog, or a window left open beside
+            // the table (Simulate) when it is the active one.
             const QWidget* modal = QApplication::activeModalWidget();
             const QWidget* owner = modal ? modal : QApplication::activeWindow();
-            ShowHelp(owner ? owner->property("helpPage").toString() : QString());
+            ShowHelp(owner && pageOf_ ? pageOf_(owner) : QString());
             return true;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The help pages are our own HTML, shown in a small browser window of the program. F1 in any window
-// opens it at the start page; while a modal dialog is up the viewer opens over that dialog, so the
-// player can read help without closing it.
+// opens it at that window's page (the start page for a window without one); while a modal dialog is up
+// the viewer opens over that dialog, so the player can read help without closing it.
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
 class QTextBrowser;
 class QToolButton;
 
@@ -21,12 +20,8 @@ public:
     // Shows a page of the help folder ("index.html" when empty); a missing page shows a short note.
     void ShowPage(const QString& page = QString());
     QString CurrentPage() const;
-    // The windows a page describes that this program does not have yet ("House Rules"); the page then
-    // opens with a note that says so.
-    void SetMissingWindows(std::function<QStringList(const QString& page)> missing);
 
     QTextBrowser* txtHelp = nullptr;
-    QLabel* lblNotYet = nullptr;
     QToolButton* cmdContents = nullptr;
     QToolButton* cmdBack = nullptr;
     QToolButton* cmdForward = nullptr;
@@ -35,10 +30,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void pageShown(const QString& page);
+    void pageShown();
 
     QString helpFolder_;
-    std::function<QStringList(const QString& page)> missing_;
 };
 
 class HelpController : public QObject {
@@ -56,9 +50,8 @@ public:
     HelpViewer* Viewer() const { return viewer_.data(); }
     // The window a viewer opens over when no dialog is up and no window of the program is active.
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
-    void SetMissingWindows(std::function<QStringList(const QString& page)> missing) {
-        missing_ = std::move(missing);
-    }
+    // The help page of a window ("houserules.html"), "" for the start page.
+    void SetPageOf(std::function<QString(const QWidget* window)> pageOf) { pageOf_ = std::move(pageOf); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,5 +60,5 @@ private:
     QString helpFolder_;
     QPointer<HelpViewer> viewer_;
     QPointer<QWidget> mainWindow_;
-    std::function<QStringList(const QString& page)> missing_;
+    std::function<QString(const QWidget* window)> pageOf_;
 };

@@ -1,5 +1,7 @@
 #include "ui/frmCardCounting.h"
 
+#include "ui/DialogHost.h"
+
 #include "settings/Settings.h"
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
@@ -39,8 +41,8 @@ QLabel* MakeValueLabel(QWidget* parent, const QString& name) {
 
 } // namespace
 
-frmCardCounting::frmCardCounting(Settings& settings, Table* table, Hooks hooks, QWidget* owner)
-    : QDialog(owner), settings_(settings), table_(table), hooks_(std::move(hooks)) {
+frmCardCounting::frmCardCounting(DialogHost& host, QWidget* owner)
+    : QDialog(owner), host_(host), settings_(host.settings()), table_(host.table()) {
     setObjectName(QStringLiteral("frmCardCounting"));
     setWindowTitle(QStringLiteral("Card Counting Systems"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -115,22 +117,13 @@ frmCardCounting::frmCardCounting(Settings& settings, Table* table, Hooks hooks, 
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Help(); });
 
-    if (!hooks_.choose)
-        hooks_.choose = [this](int16_t mode, const QString& title, const QString& filter) {
-            return frmOpenDialog::Choose(this, mode, settings_.DataFolder(), title, filter);
-        };
-    if (!hooks_.message)
-        hooks_.message = [this](const QString& text) {
-            QMessageBox::information(this, QStringLiteral("Attention"), text);
-        };
-
     // While a system is in force the dialog shows it; otherwise the player starts from a blank one.
     if (settings_.CountingMode) LoadCountingSystem(settings_.CountingSystem);
     hsb1[1]->setFocus();
 }
 
 bool frmCardCounting::busy() const {
-    return table_ && table_->DealerPlaying;
+    return host_.DealerPlaying();
 }
 
 CountingSystemValues frmCardCounting::values() const {
@@ -150,7 +143,8 @@ void frmCardCounting::setValues(const CountingSystemValues& v) {
 void frmCardCounting::LoadCountingSystem(const QString& file) {
     if (busy()) return;
     const QString chosen =
-        file.isEmpty() ? hooks_.choose(1, QStringLiteral("Open Counting System"), QStringLiteral("*.CSY"))
+        file.isEmpty() ? host_.ChooseFile(this, 1, QStringLiteral("Open Counting System"),
+                                                         QStringLiteral("*.CSY"))
                        : file;
     // A file that stops on a bad value is reported and leaves the dialog as it was, so Use cannot put a
     // half-read system in force.
@@ -163,7 +157,7 @@ void frmCardCounting::LoadCountingSystem(const QString& file) {
 
 void frmCardCounting::SaveCountingSystem() {
     if (busy()) return;
-    const QString file = hooks_.choose(2, QStringLiteral("Save Counting System"), QStringLiteral("*.CSY"));
+    const QString file = host_.ChooseFile(this, 2, QStringLiteral("Save Counting System"), QStringLiteral("*.CSY"));
     const std::optional<QString> label = ::SaveCountingSystem(settings_, file, values());
     if (label) lblSystem->setText(*label);
 }
@@ -172,11 +166,11 @@ void frmCardCounting::Use() {
     if (busy()) return;
     const UseOutcome outcome = UseCountingSystem(settings_, values());
     if (!outcome.used) {
-        if (!outcome.message.isEmpty()) hooks_.message(outcome.message);
+        if (!outcome.message.isEmpty()) host_.Tell(this, outcome.message);
         return;
     }
     if (table_) table_->CountingSystemChanged();
-    if (hooks_.trainingWord) hooks_.trainingWord(outcome.trainingWord);
+    host_.SetTrainingWord(outcome.trainingWord);
     accept();
 }
 
@@ -185,7 +179,7 @@ void frmCardCounting::cmdDontUse_Click() {
     const QString word = StopUsingCountingSystem(settings_);
     if (table_) table_->CountingSystemChanged();
     accept();
-    if (hooks_.trainingWord) hooks_.trainingWord(word);
+    host_.SetTrainingWord(word);
 }
 
 QString frmCardCounting::HelpText() {
@@ -200,5 +194,5 @@ QString frmCardCounting::HelpText() {
 
 void frmCardCounting::Help() {
     if (busy()) return;
-    hooks_.message(HelpText());
+    host_.Tell(this, HelpText());
 }

@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
-#include <functional>
 
+class DialogHost;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -20,17 +20,8 @@ struct Settings;
 class frmCardCounting : public QDialog {
     Q_OBJECT
 public:
-    struct Hooks {
-        // The file chooser: mode 1 open, 2 save; gives a full path or "" when cancelled.
-        std::function<QString(int16_t mode, const QString& title, const QString& filter)> choose;
-        // The program's message box.
-        std::function<void(const QString& text)> message;
-        // The word after "Training:" on the status panel.
-        std::function<void(const QString& word)> trainingWord;
-    };
-
-    // table may be null (no game yet). Hooks left empty use the program's file dialog and message boxes.
-    frmCardCounting(Settings& settings, Table* table, Hooks hooks = {}, QWidget* owner = nullptr);
+    // The game at the table (host.table(), may be null) is retagged when the system in use changes.
+    explicit frmCardCounting(DialogHost& host, QWidget* owner = nullptr);
 
     CountingSystemValues values() const;
     void setValues(const CountingSystemValues& values);
@@ -60,7 +51,7 @@ private:
     // The dealer's play and settlement run to their end before any button here acts.
     bool busy() const;
 
+    DialogHost& host_;
     Settings& settings_;
     Table* table_;
-    Hooks hooks_;
 };

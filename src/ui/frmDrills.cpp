@@ -1,5 +1,8 @@
 #include "ui/frmDrills.h"
 
+#include "ui/DialogHost.h"
+#include "ui/frmErrorLog.h"
+
 #include "common/Vb.h"
 #include "settings/Settings.h"
 #include "ui/CardImages.h"
@@ -31,8 +34,8 @@ const QString kHelp = QStringLiteral(
 
 } // namespace
 
-frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget* owner)
-    : QDialog(owner), settings_(settings), cards_(cards), hooks_(std::move(hooks)),
+frmDrills::frmDrills(DialogHost& host, CardImages* cards, QWidget* owner)
+    : QDialog(owner), host_(host), settings_(host.settings()), cards_(cards),
       random_(QRandomGenerator::securelySeeded()) {
     setObjectName(QStringLiteral("frmDrills"));
     setWindowTitle(QStringLiteral("Strategy Drills"));
@@ -158,11 +161,12 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
 
     connect(cmdViewLog, &QPushButton::clicked, this, [this] {
         if (waiting()) return;
-        if (hooks_.viewErrorLog) hooks_.viewErrorLog();
+        frmErrorLog log(settings_.ErrorLogText, this);
+        log.exec();
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
         if (waiting()) return;
-        if (hooks_.showMessage) hooks_.showMessage(kHelp);
+        tell(kHelp);
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (waiting()) return;
@@ -172,7 +176,12 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
 }
 
 bool frmDrills::waiting() const {
-    return hooks_.dealerPlaying && hooks_.dealerPlaying();
+    return host_.DealerPlaying();
+}
+
+void frmDrills::tell(const QString& text) {
+    // The explanations open below the cards, so the hand they speak of stays in sight.
+    host_.Tell(this, text, picFelt);
 }
 
 void frmDrills::cmdAction_Click(int index) {
@@ -209,10 +218,10 @@ void frmDrills::answer(Move move) {
         break;
     case drills::Verdict::Logged:
         settings_.ErrorLogText += check.logLine;
-        if (settings_.Sounds == 1 && hooks_.playErrorSound) hooks_.playErrorSound();
+        if (settings_.Sounds == 1) host_.PlayErrorSound();
         break;
     case drills::Verdict::Wrong:
-        if (hooks_.showMessage) hooks_.showMessage(check.message);
+        tell(check.message);
         break;
     }
 }
@@ -220,10 +229,9 @@ void frmDrills::answer(Move move) {
 void frmDrills::Deal() {
     if (table_.isEmpty()) {
         hand_.reset();
-        if (hooks_.showMessage)
-            hooks_.showMessage(retrying_ ? QStringLiteral("You have been through all the hands you missed.")
-                                         : QStringLiteral("Congratulations...You have made it through all "
-                                                          "540 possible hand combinations!"));
+        tell(retrying_ ? QStringLiteral("You have been through all the hands you missed.")
+                       : QStringLiteral("Congratulations...You have made it through all "
+                                        "540 possible hand combinations!"));
         if (!offerMissed()) accept();
         return;
     }
@@ -256,13 +264,13 @@ void frmDrills::closeDrill() {
 }
 
 bool frmDrills::offerMissed() {
-    if (missed_.isEmpty() || !hooks_.ask) return false;
+    if (missed_.isEmpty()) return false;
     const int n = static_cast<int>(missed_.size());
     const QString question = (n == 1 ? QStringLiteral("You answered 1 hand wrong.")
                                      : QStringLiteral("You answered %1 hands wrong.").arg(n)) +
                              QStringLiteral("\nWould you like to drill %1 again?")
                                  .arg(n == 1 ? QStringLiteral("it") : QStringLiteral("them"));
-    if (!hooks_.ask(question)) return false;
+    if (!host_.AskYesNo(this, QStringLiteral("Strategy Drills"), question)) return false;
     // A fresh pass over the missed hands only, with its own counters.
     table_ = missed_;
     missed_.clear();

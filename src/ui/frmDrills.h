@@ -18,20 +18,13 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 struct Settings;
+class DialogHost;
 
 class frmDrills : public QDialog {
     Q_OBJECT
 public:
-    // How the dialog reaches the table window; each may be left empty.
-    struct Hooks {
-        std::function<bool()> dealerPlaying;             // every button and key waits while true
-        std::function<void(const QString&)> showMessage; // the program's message box, modal
-        std::function<void()> playErrorSound;            // the error sound, when Sounds is on
-        std::function<void()> viewErrorLog;              // the play-error log window, modal
-        std::function<bool(const QString&)> ask;         // a Yes / No question, modal; none: No
-    };
-
-    frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget* owner = nullptr);
+    // cards null: no card pictures (tests).
+    frmDrills(DialogHost& host, CardImages* cards, QWidget* owner = nullptr);
 
     // cmdAction: 0 Deal, 1 Hit, 2 Stand, 3 Double, 4 Split, 5 Surrender.
     void cmdAction_Click(int index);
@@ -64,13 +57,14 @@ private:
     void refresh();
     void drawHand();
     bool waiting() const;
+    void tell(const QString& text);
     // Offers to drill the missed hands again; true when the player took it up and the first is dealt.
     bool offerMissed();
     void closeDrill();
 
+    DialogHost& host_;
     Settings& settings_;
     CardImages* cards_;
-    Hooks hooks_;
     QRandomGenerator random_;
     QList<drills::DrillHand> table_;
     std::optional<drills::DrillHand> hand_;

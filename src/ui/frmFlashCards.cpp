@@ -1,5 +1,7 @@
 #include "ui/frmFlashCards.h"
 
+#include "ui/DialogHost.h"
+
 #include "common/ErrorReport.h"
 #include "common/Vb.h"
 #include "players/DrillRecords.h"
@@ -53,9 +55,8 @@ private:
     frmFlashCards& owner_;
 };
 
-frmFlashCards::frmFlashCards(Settings& settings, Table* table, CardImages& cards, Hooks hooks, QWidget* owner,
-                             RandomSource* random)
-    : QDialog(owner), settings_(settings), table_(table), cards_(cards), hooks_(std::move(hooks)) {
+frmFlashCards::frmFlashCards(DialogHost& host, CardImages& cards, QWidget* owner, RandomSource* random)
+    : QDialog(owner), host_(host), settings_(host.settings()), table_(host.table()), cards_(cards) {
     setObjectName(QStringLiteral("frmFlashCards"));
     setWindowTitle(QStringLiteral("Flash Cards"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -190,18 +191,6 @@ frmFlashCards::frmFlashCards(Settings& settings, Table* table, CardImages& cards
     connect(&tmrFlip_, &QTimer::timeout, this, [this] { Flip(); });
     tmrFlip_.setInterval(pace_.interval);
 
-    if (!hooks_.askCount)
-        hooks_.askCount = [this](const QString& question) -> std::optional<int> {
-            bool ok = false;
-            const int answer =
-                QInputDialog::getInt(this, QStringLiteral("Count Down"), question, 0, -9999, 9999, 1, &ok);
-            return ok ? std::optional<int>(answer) : std::nullopt;
-        };
-    if (!hooks_.tell)
-        hooks_.tell = [this](const QString& text) {
-            QMessageBox::information(this, QStringLiteral("Flash Cards"), text);
-        };
-
     // ---- The drill's own shoe; the table's count is kept aside until the window closes.
     view_ = std::make_unique<View>(*this);
     drill_ = std::make_unique<counting::FlashCardDrill>(settings_.NumDecks, settings_.CountValues,
@@ -218,7 +207,7 @@ frmFlashCards::~frmFlashCards() {
 }
 
 bool frmFlashCards::busy() const {
-    return table_ && table_->DealerPlaying;
+    return host_.DealerPlaying();
 }
 
 void frmFlashCards::Flip() {
@@ -288,7 +277,7 @@ void frmFlashCards::endRun() {
     const QString question = wholeShoe
                                  ? QStringLiteral("That was the whole shoe.\nWhat is your running count?")
                                  : QStringLiteral("Count Down stopped.\nWhat is your running count?");
-    const std::optional<int> answer = hooks_.askCount(question);
+    const std::optional<int> answer = host_.AskNumber(this, QStringLiteral("Count Down"), question);
     if (!answer || closed_) return;
     // The table's record of the player when it has one: it may hold a bet placed since its last save, and
     // writing the file beside it would let its next save put the old best time back.
@@ -313,7 +302,7 @@ void frmFlashCards::endRun() {
                 counting::FormatRunTime(*best);
     }
     if (!wholeShoe) text += QStringLiteral("\nOnly a count through a whole shoe is timed for a best time.");
-    hooks_.tell(text);
+    host_.Tell(this, text);
 }
 
 QString frmFlashCards::HeadingText() {
@@ -334,7 +323,7 @@ QString frmFlashCards::HelpText() {
 
 void frmFlashCards::Help() {
     if (busy()) return;
-    hooks_.tell(HelpText());
+    host_.Tell(this, HelpText());
 }
 
 void frmFlashCards::finish() {

@@ -19,6 +19,7 @@
 #include <optional>
 
 class CardImages;
+class DialogHost;
 class PicturePanel;
 class QComboBox;
 class QPushButton;
@@ -30,16 +31,9 @@ struct Settings;
 class frmFlashCards : public QDialog {
     Q_OBJECT
 public:
-    struct Hooks {
-        // Asks the player's running count at the end of a count-down run; nullopt when not answered.
-        std::function<std::optional<int>(const QString& question)> askCount;
-        // Tells the player how the run went.
-        std::function<void(const QString& text)> tell;
-    };
-
-    // table may be null (no game yet). random null: clock-seeded shuffles.
-    frmFlashCards(Settings& settings, Table* table, CardImages& cards, Hooks hooks = {},
-                  QWidget* owner = nullptr, RandomSource* random = nullptr);
+    // host.table() may be null (no game yet). random null: clock-seeded shuffles.
+    frmFlashCards(DialogHost& host, CardImages& cards, QWidget* owner = nullptr,
+                  RandomSource* random = nullptr);
     ~frmFlashCards() override;
 
     void Flip();
@@ -85,10 +79,10 @@ private:
     // Stops the timer and gives the table back its flags and running count; once.
     void finish();
 
+    DialogHost& host_;
     Settings& settings_;
     Table* table_;
     CardImages& cards_;
-    Hooks hooks_;
     std::unique_ptr<View> view_;
     std::unique_ptr<counting::FlashCardDrill> drill_;
     counting::FlashPace pace_;

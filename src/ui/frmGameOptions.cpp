@@ -5,7 +5,7 @@
 #include "settings/LoadRulesAndOptions.h"
 #include "settings/Settings.h"
 #include "ui/CardImages.h"
-#include "ui/ConfigHost.h"
+#include "ui/DialogHost.h"
 #include "ui/InputHelpers.h"
 
 #include <QCheckBox>
@@ -71,13 +71,8 @@ void CardBackPicker::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-frmGameOptions::frmGameOptions(ConfigHost& host, QWidget* owner) : QDialog(owner), host_(host) {
-    setObjectName(QStringLiteral("frmGameOptions"));
-    setWindowTitle(QStringLiteral("Game Options"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setProperty("helpPage", QStringLiteral("options.html"));
-
+frmGameOptions::frmGameOptions(DialogHost& host, QWidget* owner)
+    : ConfigFileDialog(host, QStringLiteral("frmGameOptions"), QStringLiteral("Game Options"), owner) {
     auto named = [this](auto* w, const char* name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
@@ -165,18 +160,9 @@ frmGameOptions::frmGameOptions(ConfigHost& host, QWidget* owner) : QDialog(owner
     picCardBacks = new CardBackPicker(backs);
     backsLayout->addWidget(picCardBacks);
 
-    imgHelp = named(new QToolButton(this), "imgHelp");
-    imgHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    imgHelp->setIconSize(QSize(24, 24));
-    imgHelp->setAutoRaise(true);
-    imgHelp->setToolTip(QStringLiteral("Help"));
-    cmdLoad = named(new QPushButton(QStringLiteral("Ope&n"), this), "cmdLoad");
-    cmdLoad->setToolTip(QStringLiteral("Load a Saved Game Options Set."));
-    cmdSave = named(new QPushButton(QStringLiteral("&Save as..."), this), "cmdSave");
-    cmdSave->setToolTip(QStringLiteral("Save the Current Game Options Set."));
-    cmdOK = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+    QHBoxLayout* buttons = ButtonRow({.load = "Load a Saved Game Options Set.",
+                                      .save = "Save the Current Game Options Set.",
+                                      .ok = nullptr});
 
     auto* top = new QHBoxLayout;
     top->addWidget(header);
@@ -185,13 +171,6 @@ frmGameOptions::frmGameOptions(ConfigHost& host, QWidget* owner) : QDialog(owner
     middle->addWidget(table);
     middle->addWidget(play);
     middle->addWidget(sound);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(imgHelp);
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdLoad, cmdSave, cmdOK, cmdCancel}) {
-        b->setMinimumWidth(84);
-        buttons->addWidget(b);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(middle);
@@ -199,16 +178,6 @@ frmGameOptions::frmGameOptions(ConfigHost& host, QWidget* owner) : QDialog(owner
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto guarded = [this](void (frmGameOptions::*fn)()) {
-        return [this, fn] {
-            if (!host_.DealerPlaying()) (this->*fn)();
-        };
-    };
-    connect(cmdOK, &QPushButton::clicked, this, guarded(&frmGameOptions::cmdOK_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, guarded(&frmGameOptions::cmdCancel_Click));
-    connect(cmdLoad, &QPushButton::clicked, this, guarded(&frmGameOptions::OpenGameOptions));
-    connect(cmdSave, &QPushButton::clicked, this, guarded(&frmGameOptions::SaveGameOptions));
-    connect(imgHelp, &QToolButton::clicked, this, guarded(&frmGameOptions::ShowHelp));
     connect(chkMidi, &QCheckBox::clicked, this, [this] { chkMidi_Click(); });
     for (int n = 1; n <= 6; ++n)
         connect(picCardBacks->optBacks[size_t(n)], &QRadioButton::clicked, this,
@@ -373,11 +342,6 @@ void frmGameOptions::cmdCancel_Click() {
     QDialog::reject();
 }
 
-void frmGameOptions::reject() {
-    if (host_.DealerPlaying()) return;
-    cmdCancel_Click();
-}
-
 void frmGameOptions::OpenGameOptions() {
     const QString file =
         host_.ChooseFile(this, 1, QStringLiteral("Open Game Options"), QStringLiteral("*.OPT"));
@@ -416,8 +380,4 @@ QString frmGameOptions::HelpText() {
                "match the number of Decks. ") +
            QStringLiteral("If you're Counting Cards, penetration is very important. ") +
            QStringLiteral("The deeper into the pack that the Dealer shuffles the better. ");
-}
-
-void frmGameOptions::ShowHelp() {
-    host_.ShowHelpText(HelpText());
 }

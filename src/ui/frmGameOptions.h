@@ -4,19 +4,17 @@
 // config/GameOptionsForm; this window binds widgets to it.
 
 #include "audio/MasterVolume.h"
+#include "ui/ConfigFileDialog.h"
 
-#include <QDialog>
 #include <array>
 
-class ConfigHost;
+class DialogHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSlider;
-class QToolButton;
 
 // The six card backs side by side, each above its option button; a click on a back chooses it too.
 class CardBackPicker : public QWidget {
@@ -33,10 +31,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class frmGameOptions : public QDialog {
+class frmGameOptions : public ConfigFileDialog {
     Q_OBJECT
 public:
-    explicit frmGameOptions(ConfigHost& host, QWidget* owner = nullptr);
+    explicit frmGameOptions(DialogHost& host, QWidget* owner = nullptr);
 
     QLabel* lblGameOptionName = nullptr;
     QComboBox* cboNumDecks = nullptr;
@@ -59,23 +57,20 @@ public:
     QSlider* hsCharacterVolume = nullptr;
     QLabel* lblCharacterVolume = nullptr;
     CardBackPicker* picCardBacks = nullptr;
-    QPushButton* cmdLoad = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QToolButton* imgHelp = nullptr;
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
     void OpenGameOptions();
     void SaveGameOptions();
-    void ShowHelp();
     void chkMidi_Click();
     void optBacks_Click(int back);
 
     static QString HelpText();
-    // Esc and the title bar's close button: Cancel, except while the dealer plays.
-    void reject() override;
+
+protected:
+    void OpenFile() override { OpenGameOptions(); }
+    void SaveFile() override { SaveGameOptions(); }
+    QString helpText() const override { return HelpText(); }
 
 private:
     void Form_Load();
@@ -86,7 +81,6 @@ private:
     void TakeValues();
     void PrepareVolume();
 
-    ConfigHost& host_;
     bool Loading = false;
     VolumeScale volumeScale_;
     long volumeFound_ = -1; // the speaker volume when the dialog opened; -1 without a mixer

@@ -3,7 +3,7 @@
 #include "config/Advantage.h"
 #include "config/RulesAndOptions.h"
 #include "settings/Settings.h"
-#include "ui/ConfigHost.h"
+#include "ui/DialogHost.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -11,10 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using config::RuleGroup;
@@ -37,13 +34,8 @@ const char* const kCheckCaptions[config::kRuleCheckCount] = {
 
 } // namespace
 
-frmHouseRules::frmHouseRules(ConfigHost& host, QWidget* owner) : QDialog(owner), host_(host) {
-    setObjectName(QStringLiteral("frmHouseRules"));
-    setWindowTitle(QStringLiteral("House Rules"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setProperty("helpPage", QStringLiteral("houserules.html"));
-
+frmHouseRules::frmHouseRules(DialogHost& host, QWidget* owner)
+    : ConfigFileDialog(host, QStringLiteral("frmHouseRules"), QStringLiteral("House Rules"), owner) {
     auto* header = new QLabel(QStringLiteral("House Rules"), this);
     header->setObjectName(QStringLiteral("lblHeader"));
     QFont big = header->font();
@@ -114,23 +106,8 @@ frmHouseRules::frmHouseRules(ConfigHost& host, QWidget* owner) : QDialog(owner),
     lblExact->setAlignment(Qt::AlignCenter);
     generalLayout->addWidget(lblExact);
 
-    imgHelp = new QToolButton(this);
-    imgHelp->setObjectName(QStringLiteral("imgHelp"));
-    imgHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    imgHelp->setIconSize(QSize(24, 24));
-    imgHelp->setAutoRaise(true);
-    imgHelp->setToolTip(QStringLiteral("Help"));
-    cmdLoad = new QPushButton(QStringLiteral("Ope&n"), this);
-    cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
-    cmdLoad->setToolTip(QStringLiteral("Load Saved House Rules."));
-    cmdSave = new QPushButton(QStringLiteral("&Save as..."), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setToolTip(QStringLiteral("Save Current House Rules"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    QHBoxLayout* buttons =
+        ButtonRow({.load = "Load Saved House Rules.", .save = "Save Current House Rules", .ok = nullptr});
 
     auto* top = new QHBoxLayout;
     top->addWidget(header);
@@ -152,31 +129,11 @@ frmHouseRules::frmHouseRules(ConfigHost& host, QWidget* owner) : QDialog(owner),
     groups->addLayout(middle);
     groups->addWidget(general, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(imgHelp);
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdLoad, cmdSave, cmdOK, cmdCancel}) {
-        b->setMinimumWidth(84);
-        buttons->addWidget(b);
-    }
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(groups);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    // While the dealer's hand is played out the buttons wait, as every command does.
-    auto guarded = [this](void (frmHouseRules::*fn)()) {
-        return [this, fn] {
-            if (!host_.DealerPlaying()) (this->*fn)();
-        };
-    };
-    connect(cmdOK, &QPushButton::clicked, this, guarded(&frmHouseRules::cmdOK_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, guarded(&frmHouseRules::cmdCancel_Click));
-    connect(cmdLoad, &QPushButton::clicked, this, guarded(&frmHouseRules::OpenHouseRules));
-    connect(cmdSave, &QPushButton::clicked, this, guarded(&frmHouseRules::SaveHouseRules));
-    connect(imgHelp, &QToolButton::clicked, this, guarded(&frmHouseRules::ShowHelp));
 
     Form_Load();
 }
@@ -265,15 +222,7 @@ void frmHouseRules::cmdCancel_Click() {
     QDialog::reject();
 }
 
-void frmHouseRules::reject() {
-    if (host_.DealerPlaying()) return;
-    cmdCancel_Click();
-}
-
-void frmHouseRules::done(int result) {
-    QDialog::done(result);
-    if (closing_) return;
-    closing_ = true;
+void frmHouseRules::Closed() {
     host_.RulesChanged();
 }
 
@@ -320,8 +269,4 @@ QString frmHouseRules::HelpText() {
            QStringLiteral("The higher the number, the better it is for you as a player. ") +
            QStringLiteral("If you want to see how the advantage is calculated please see the 'House Rules' "
                           "section of Help.");
-}
-
-void frmHouseRules::ShowHelp() {
-    host_.ShowHelpText(HelpText());
 }

@@ -4,25 +4,23 @@
 // window binds widgets to it.
 
 #include "settings/ConfigFiles.h"
+#include "ui/ConfigFileDialog.h"
 #include "ui/ExactFigureLabel.h"
 
-#include <QDialog>
 #include <array>
 #include <utility>
 #include <vector>
 
-class ConfigHost;
+class DialogHost;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
-class QToolButton;
 
-class frmHouseRules : public QDialog {
+class frmHouseRules : public ConfigFileDialog {
     Q_OBJECT
 public:
-    explicit frmHouseRules(ConfigHost& host, QWidget* owner = nullptr);
+    explicit frmHouseRules(DialogHost& host, QWidget* owner = nullptr);
 
     // The buttons of each group, index = rule value (unused values null).
     std::array<std::vector<QRadioButton*>, config::kRuleGroupCount> groupButtons;
@@ -30,24 +28,19 @@ public:
     QLabel* lblAdvantage = nullptr;
     ExactFigureLabel* lblExact = nullptr; // the exact figure beside the formula's
     QLabel* lblStrategyName = nullptr;
-    QPushButton* cmdLoad = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QToolButton* imgHelp = nullptr;
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
     void OpenHouseRules();
     void SaveHouseRules();
-    void ShowHelp();
 
     static QString HelpText();
-    // Esc and the title bar's close button: Cancel, except while the dealer plays.
-    void reject() override;
 
 protected:
-    void done(int result) override;
+    void OpenFile() override { OpenHouseRules(); }
+    void SaveFile() override { SaveHouseRules(); }
+    QString helpText() const override { return HelpText(); }
+    void Closed() override;
 
 private:
     void Form_Load();
@@ -57,7 +50,5 @@ private:
     QGroupBox* buildGroup(config::RuleGroup group, const QString& title, const QString& name,
                           const std::vector<std::pair<int16_t, const char*>>& choices);
 
-    ConfigHost& host_;
     config::HouseRuleValues inForce_{}; // what Cancel puts back
-    bool closing_ = false;
 };

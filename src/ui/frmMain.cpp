@@ -16,7 +16,7 @@
 #include "ui/ArtCommon.h"
 #include "ui/PicturePanel.h"
 #include "ui/ShoeGauge.h"
-#include "ui/TableConfigHost.h"
+#include "ui/TableDialogHost.h"
 #include "ui/TrainingPort.h"
 
 #include <QApplication>
@@ -329,7 +329,6 @@ bool frmMain::Form_Load() {
         SplitLine->hide();
         step = 14;
         SetMenus();
-        TableConfigHost::AttachTo(*this);
         starttrace::Mark("menus");
         step = 15;
         ShowTableMessage(QStringLiteral("Good Luck Playing ") + err::ProgramTitle() + QStringLiteral("."),

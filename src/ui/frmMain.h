@@ -37,6 +37,8 @@ class FluidMidiDevice;
 class StrategyAdvisor;
 class StrategyFitCheck;
 class TrainingPort;
+class DialogHost;
+class TableDialogHost;
 
 class frmMain : public QMainWindow, public TableView, public LoadHooks {
     Q_OBJECT
@@ -108,15 +110,17 @@ public:
     void SetMenus();
     void mnuScreenColors_Click();
     QAction* menuAction(const QString& name) const;
-    // Attaches the dialog a menu command opens ("mnuHouseRules", "mnuBank", ...) and enables the item.
-    void SetDialogCommand(const QString& name, std::function<void()> command);
-    // The windows a help page describes that no menu command opens yet, by their names ("House Rules").
-    QStringList MissingWindows(const QString& helpPage) const;
+    // Runs a menu command; while the dealer plays and the hands are settled it does nothing.
+    void runCommand(const std::function<void()>& command);
     // Training: the strategy editor, and the play-error log menu by index (0 Start Logging, 1 View Log,
     // 2 Stop Logging). `generate`: the editor opens computing the strategy for the rules in force.
     void mnuBasicStrategies_Click(bool generate = false);
-    void openDrills();
     void mnuErrorLogging_Click(int index);
+    // What every dialog asks of the table (settings, game, messages, file chooser, training word).
+    DialogHost& dialogHost();
+    const Options& options() const { return options_; }
+    // The routing of every message of the table and its dialogs.
+    MessageCenter& messages() const { return *messages_; }
     // The training word shows the right move ("S", "H", "D", "P", "R") in red for a moment, then
     // "Error Logging" again.
     void SetErrorLabel(const QString& move);
@@ -233,9 +237,6 @@ private:
     void connectInput();
     void refreshPictures();
     QPixmap tileFromFile(const QString& stored) const;
-    MessageCenter& messages() const { return *messages_; }
-    void runCommand(const std::function<void()>& command);
-    void connectTrainingMenus();
     void buildAdvisor();
     void testPlayTick();
     void testPlayEnded();
@@ -281,7 +282,7 @@ private:
     bool testPlayStepping_ = false;
     TestPlayRun::StopReason testPlayStopAsked_ = TestPlayRun::StopReason::Running;
     QMap<QString, QAction*> actions_;
-    QMap<QString, std::function<void()>> dialogCommands_;
+    std::unique_ptr<TableDialogHost> dialogHost_;
     void applyRenderScale(qreal scale);
     QGraphicsScene* scene_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;

@@ -8,84 +8,18 @@
 #include "ui/PicturePanel.h"
 #include "ui/StrategyFitCheck.h"
 #include "ui/TrainingPort.h"
-#include "ui/frmDrills.h"
 #include "ui/frmErrorLog.h"
 #include "ui/frmMain.h"
 #include "ui/frmStrategy.h"
 
 #include <QAction>
 #include <QMessageBox>
-#include <QScreen>
-#include <algorithm>
-
-namespace {
-
-// Puts a message box just below a widget, inside the screen.
-void PlaceBelow(QWidget* box, const QWidget* above) {
-    if (!box || !above) return;
-    box->adjustSize();
-    QPoint at = above->mapToGlobal(QPoint(0, above->height() + 6));
-    if (const QScreen* screen = above->screen()) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - box->width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - box->height())));
-    }
-    box->move(at);
-}
-
-} // namespace
-
-void frmMain::connectTrainingMenus() {
-    SetDialogCommand(QStringLiteral("mnuBasicStrategies"), [this] { mnuBasicStrategies_Click(); });
-    SetDialogCommand(QStringLiteral("mnuStartLogging"), [this] { mnuErrorLogging_Click(0); });
-    SetDialogCommand(QStringLiteral("mnuViewLog"), [this] { mnuErrorLogging_Click(1); });
-    SetDialogCommand(QStringLiteral("mnuStopLogging"), [this] { mnuErrorLogging_Click(2); });
-    SetDialogCommand(QStringLiteral("mnuDrills"), [this] { openDrills(); });
-}
-
-void frmMain::openDrills() {
-    frmDrills::Hooks hooks;
-    hooks.dealerPlaying = [this] { return table_ && table_->DealerPlaying; };
-    frmDrills* shown = nullptr;
-    hooks.showMessage = [this, &shown](const QString& text) {
-        // The drill's explanations open below its cards, so the hand they speak of stays in sight.
-        if (shown) messages().SetPlacer([&shown](QWidget* box) { PlaceBelow(box, shown->picFelt); });
-        messages().ShowTableMessage(text, shown ? static_cast<QWidget*>(shown) : this,
-                                    QStringLiteral("GetAttention"));
-        messages().SetPlacer([this](QWidget* window) { PlaceOffTheCards(window); });
-    };
-    hooks.playErrorSound = [this] { PlaySound(QStringLiteral("\\err.wav"), false); };
-    hooks.ask = [&shown](const QString& text) {
-        return QMessageBox::question(shown, QStringLiteral("Strategy Drills"), text) == QMessageBox::Yes;
-    };
-    hooks.viewErrorLog = [this, &shown] {
-        frmErrorLog log(settings_.ErrorLogText, shown);
-        log.exec();
-    };
-    if (table_) table_->DrillsOpened();
-    {
-        frmDrills dialog(settings_, &cards(), hooks, this);
-        shown = &dialog;
-        dialog.exec();
-    }
-    if (table_) table_->DrillsClosed();
-    Repaint();
-}
 
 void frmMain::mnuBasicStrategies_Click(bool generate) {
     const bool wasTraining = settings_.TrainingMode;
     const QString strategyBefore = settings_.BasicStrategy;
-    frmStrategy::Hooks hooks;
-    hooks.dealerPlaying = [this] { return table_ && table_->DealerPlaying; };
-    hooks.setTrainingWord = [this](const QString& word) { UpdateTrainingMode(word); };
-    frmStrategy* shown = nullptr;
-    hooks.showMessage = [this, &shown](const QString& text) {
-        messages().ShowTableMessage(text, shown ? static_cast<QWidget*>(shown) : this,
-                                    QStringLiteral("GetAttention"));
-    };
     {
-        frmStrategy dialog(settings_, hooks, this);
-        shown = &dialog;
+        frmStrategy dialog(dialogHost(), this);
         if (generate) dialog.cmdGenerate_Click();
         dialog.exec();
     }

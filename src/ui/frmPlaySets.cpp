@@ -1,28 +1,20 @@
 #include "ui/frmPlaySets.h"
 
 #include "settings/Settings.h"
-#include "ui/ConfigHost.h"
+#include "ui/DialogHost.h"
 #include "ui/InputHelpers.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using config::PlaySetPart;
 
-frmPlaySets::frmPlaySets(ConfigHost& host, QWidget* owner) : QDialog(owner), host_(host) {
-    setObjectName(QStringLiteral("frmPlaySets"));
-    setWindowTitle(QStringLiteral("Play Sets"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setProperty("helpPage", QStringLiteral("playsets.html"));
-
+frmPlaySets::frmPlaySets(DialogHost& host, QWidget* owner)
+    : ConfigFileDialog(host, QStringLiteral("frmPlaySets"), QStringLiteral("Play Sets"), owner) {
     auto* header =
         new QLabel(QStringLiteral("Combine your Basic Strategy, House Rules, Game Options and Counting "
                                   "System into one convenient Play Set..."),
@@ -53,30 +45,9 @@ frmPlaySets::frmPlaySets(ConfigHost& host, QWidget* owner) : QDialog(owner), hos
     form->addRow(QStringLiteral("Basic Strategy:"), cboStrategy);
     form->addRow(QStringLiteral("Counting System:"), cboCountingSystem);
 
-    imgHelp = new QToolButton(this);
-    imgHelp->setObjectName(QStringLiteral("imgHelp"));
-    imgHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    imgHelp->setIconSize(QSize(24, 24));
-    imgHelp->setAutoRaise(true);
-    imgHelp->setToolTip(QStringLiteral("Help"));
-    auto button = [this](const char* name, const char* caption, const char* tip) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        if (*tip) b->setToolTip(QString::fromLatin1(tip));
-        b->setMinimumWidth(84);
-        return b;
-    };
-    cmdLoad = button("cmdLoad", "Ope&n", "Open a Saved Play Set.");
-    cmdSave = button("cmdSave", "&Save as...", "Save the Current Play Set");
-    cmdOK = button("cmdOK", "&OK", "Start using the Current Play Set.");
-    cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", "&Cancel", "");
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(imgHelp);
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdLoad, cmdSave, cmdOK, cmdCancel})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = ButtonRow({.load = "Open a Saved Play Set.",
+                                      .save = "Save the Current Play Set",
+                                      .ok = "Start using the Current Play Set."});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(lblPlaySetName);
@@ -84,17 +55,6 @@ frmPlaySets::frmPlaySets(ConfigHost& host, QWidget* owner) : QDialog(owner), hos
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     header->setMaximumWidth(460);
-
-    auto guarded = [this](void (frmPlaySets::*fn)()) {
-        return [this, fn] {
-            if (!host_.DealerPlaying()) (this->*fn)();
-        };
-    };
-    connect(cmdOK, &QPushButton::clicked, this, guarded(&frmPlaySets::cmdOK_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(cmdLoad, &QPushButton::clicked, this, guarded(&frmPlaySets::OpenPlaySet));
-    connect(cmdSave, &QPushButton::clicked, this, guarded(&frmPlaySets::SavePlaySet));
-    connect(imgHelp, &QToolButton::clicked, this, guarded(&frmPlaySets::ShowHelp));
 
     // Form_Load: the four lists, then the current play set.
     const Settings& s = host_.settings();
@@ -107,7 +67,7 @@ frmPlaySets::frmPlaySets(ConfigHost& host, QWidget* owner) : QDialog(owner), hos
     pendingWarnings_ = read.warnings;
 }
 
-bool frmPlaySets::Run(ConfigHost& host, QWidget* owner) {
+bool frmPlaySets::Run(DialogHost& host, QWidget* owner) {
     frmPlaySets dialog(host, owner);
     if (dialog.exec() != QDialog::Accepted) return false;
     host.StartNewGame();
@@ -174,15 +134,7 @@ void frmPlaySets::cmdOK_Click() {
     accept();
 }
 
-void frmPlaySets::reject() {
-    if (host_.DealerPlaying()) return;
-    QDialog::reject();
-}
-
-void frmPlaySets::done(int result) {
-    QDialog::done(result);
-    if (closing_) return;
-    closing_ = true;
+void frmPlaySets::Closed() {
     host_.RulesChanged();
 }
 
@@ -225,8 +177,4 @@ QString frmPlaySets::HelpText() {
            QStringLiteral("Card Counting System you want to use to attack the game. ") +
            QStringLiteral(
                "You should give your Play Set a descriptive name like 'Golden Nugget Single Deck'. ");
-}
-
-void frmPlaySets::ShowHelp() {
-    host_.ShowHelpText(HelpText());
 }

@@ -4,44 +4,37 @@
 // game). Its logic lives in config/PlaySetForm; this window binds widgets to it.
 
 #include "settings/PlaySetFiles.h"
+#include "ui/ConfigFileDialog.h"
 
-#include <QDialog>
 
-class ConfigHost;
+class DialogHost;
 class QComboBox;
 class QLabel;
-class QPushButton;
-class QToolButton;
 
-class frmPlaySets : public QDialog {
+class frmPlaySets : public ConfigFileDialog {
     Q_OBJECT
 public:
-    explicit frmPlaySets(ConfigHost& host, QWidget* owner = nullptr);
+    explicit frmPlaySets(DialogHost& host, QWidget* owner = nullptr);
     // Shows the dialog; after OK the new game starts once it has closed. Returns whether OK was pressed.
-    static bool Run(ConfigHost& host, QWidget* owner);
+    static bool Run(DialogHost& host, QWidget* owner);
 
     QLabel* lblPlaySetName = nullptr;
     QComboBox* cboHouseRules = nullptr;
     QComboBox* cboGameOptions = nullptr;
     QComboBox* cboStrategy = nullptr;
     QComboBox* cboCountingSystem = nullptr;
-    QPushButton* cmdLoad = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QToolButton* imgHelp = nullptr;
 
-    void cmdOK_Click();
+    void cmdOK_Click() override;
     void OpenPlaySet();
     void SavePlaySet();
-    void ShowHelp();
 
     static QString HelpText();
-    // Esc and the title bar's close button: Cancel, except while the dealer plays.
-    void reject() override;
 
 protected:
-    void done(int result) override;
+    void OpenFile() override { OpenPlaySet(); }
+    void SaveFile() override { SavePlaySet(); }
+    QString helpText() const override { return HelpText(); }
+    void Closed() override;
     // Warnings of a play set with missing files come once the dialog is on screen.
     void showEvent(QShowEvent* event) override;
 
@@ -51,7 +44,5 @@ private:
     void ShowPlaySet(const config::PlaySetRead& read);
     void Warn(const QStringList& warnings);
 
-    ConfigHost& host_;
     QStringList pendingWarnings_;
-    bool closing_ = false;
 };

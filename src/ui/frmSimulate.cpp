@@ -65,7 +65,6 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     : QDialog(owner), setup_(sim::SetupFromSettings(settings)) {
     setObjectName(QStringLiteral("frmSimulate"));
     setWindowTitle(QStringLiteral("Simulate"));
-    setProperty("helpPage", QStringLiteral("simulate.html"));
     const bool counting = setup_.config.counting.has_value();
 
     lblSetup = new QLabel;

@@ -1,5 +1,7 @@
 #include "ui/frmStakeCalculator.h"
 
+#include "ui/DialogHost.h"
+
 #include "common/ErrorReport.h"
 #include "players/Bank.h"
 #include "tools/StakeCalculator.h"
@@ -13,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-frmStakeCalculator::frmStakeCalculator(QWidget* owner) : QDialog(owner) {
+frmStakeCalculator::frmStakeCalculator(DialogHost& host, QWidget* owner) : QDialog(owner), host_(host) {
     setObjectName(QStringLiteral("frmStakeCalculator"));
     setWindowTitle(QStringLiteral("Trip Stake Calculator"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -103,7 +105,7 @@ frmStakeCalculator::frmStakeCalculator(QWidget* owner) : QDialog(owner) {
     heading->setFixedWidth(340);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const auto busy = [this] { return DealerPlaying && DealerPlaying(); };
+    const auto busy = [this] { return host_.DealerPlaying(); };
     connect(cmdCalculate, &QPushButton::clicked, this, [this, busy] {
         if (!busy()) Calculate();
     });
@@ -111,7 +113,6 @@ frmStakeCalculator::frmStakeCalculator(QWidget* owner) : QDialog(owner) {
         if (!busy()) accept();
     });
     connect(cmdHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
-    ask_ = MessageBoxAsker(this);
 }
 
 void frmStakeCalculator::Calculate() {
@@ -137,7 +138,7 @@ void frmStakeCalculator::Calculate() {
         };
         const stake::Checked checked = stake::Validate(in, DecimalSeparator);
         const auto refuse = [&](const QString& text, stake::Box which, bool clear) {
-            ask_(QMessageBox::Information, QStringLiteral("Attention"), text, QMessageBox::Ok);
+            host_.Inform(this, QMessageBox::Information, text);
             if (QLineEdit* edit = boxOf(which)) {
                 if (clear) edit->clear();
                 edit->setFocus();
@@ -159,13 +160,10 @@ void frmStakeCalculator::Calculate() {
 }
 
 void frmStakeCalculator::ShowHelp() {
-    if (DealerPlaying && DealerPlaying()) return;
+    if (host_.DealerPlaying()) return;
     const QString text =
         QStringLiteral("Want to know how much money to take on that weekend trip to Vegas? ") +
         QStringLiteral("The Trip Stake Calculator can tell you. ") +
         QStringLiteral("For a detailed description see 'Stake Calculator' in Help.");
-    if (ShowMessage)
-        ShowMessage(text, this);
-    else
-        ask_(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok);
+    host_.Tell(this, text);
 }

@@ -1,5 +1,7 @@
 #include "ui/frmStrategy.h"
 
+#include "ui/DialogHost.h"
+
 #include "analysis/ExactAnalysis.h"
 
 #include "common/ErrorReport.h"
@@ -138,20 +140,14 @@ QColor frmStrategy::TextColor(const QString& code) {
     return l ? QColor::fromRgb(l->text) : QColor();
 }
 
-frmStrategy::frmStrategy(Settings& settings, Hooks hooks, QWidget* owner)
-    : QDialog(owner), settings_(settings), hooks_(std::move(hooks)) {
+frmStrategy::frmStrategy(DialogHost& host, QWidget* owner)
+    : QDialog(owner), host_(host), settings_(host.settings()) {
     setObjectName(QStringLiteral("frmStrategy"));
     setWindowTitle(QStringLiteral("Basic Strategy"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(566, 338);
-    if (!hooks_.chooseFile) {
-        hooks_.chooseFile = [this](bool save, const QString& title) {
-            return frmOpenDialog::Choose(this, save ? frmOpenDialog::SaveMode : frmOpenDialog::OpenMode,
-                                         settings_.DataFolder(), title, QStringLiteral("*.BST"), save);
-        };
-    }
 
     auto* heading = new QLabel(QStringLiteral("Basic Strategy"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
@@ -354,9 +350,14 @@ void frmStrategy::cmdGenerate_Click() {
     worker->start(QThread::LowPriority);
 }
 
+bool frmStrategy::dealerPlaying() const {
+    return host_.DealerPlaying();
+}
+
 void frmStrategy::LoadStrategy(const QString& file) {
     const QString chosen =
-        file.isEmpty() ? hooks_.chooseFile(false, QStringLiteral("Open Basic Strategy")) : file;
+        file.isEmpty() ? host_.ChooseFile(this, 1, QStringLiteral("Open Basic Strategy"),
+                                                         QStringLiteral("*.BST")) : file;
     const std::optional<QString> label = ::LoadStrategy(settings_, chosen);
     if (!label) return;
     setName(*label);
@@ -364,7 +365,8 @@ void frmStrategy::LoadStrategy(const QString& file) {
 }
 
 void frmStrategy::SaveStrategy() {
-    const QString chosen = hooks_.chooseFile(true, QStringLiteral("Save Basic Strategy"));
+    const QString chosen = host_.ChooseFile(this, 2, QStringLiteral("Save Basic Strategy"),
+                                             QStringLiteral("*.BST"), true);
     const std::optional<QString> label = ::SaveStrategy(settings_, chosen);
     if (label) setName(*label);
 }
@@ -373,22 +375,22 @@ void frmStrategy::cmdUse_Click() {
     if (dealerPlaying()) return;
     const UseOutcome out = UseStrategy(settings_);
     if (!out.used) {
-        if (!out.message.isEmpty() && hooks_.showMessage) hooks_.showMessage(out.message);
+        if (!out.message.isEmpty()) host_.Tell(this, out.message);
         return;
     }
-    if (hooks_.setTrainingWord) hooks_.setTrainingWord(out.trainingWord);
+    host_.SetTrainingWord(out.trainingWord);
     accept();
 }
 
 void frmStrategy::cmdDontUse_Click() {
     if (dealerPlaying()) return;
     const QString word = StopUsingStrategy(settings_);
-    if (hooks_.setTrainingWord) hooks_.setTrainingWord(word);
+    host_.SetTrainingWord(word);
     accept();
 }
 
 void frmStrategy::Help_Click() {
     err::Guarded(QStringLiteral("frmStrategy.Help"), 0, [&] {
-        if (hooks_.showMessage) hooks_.showMessage(strategyeditor::HelpText());
+        host_.Tell(this, strategyeditor::HelpText());
     });
 }

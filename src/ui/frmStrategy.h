@@ -22,6 +22,7 @@ class QThread;
 class QWidget;
 class ShadowLabel;
 struct Settings;
+class DialogHost;
 
 // One cell of the grid: the code in its colours.
 class StrategyCell : public QLabel {
@@ -45,16 +46,7 @@ private:
 class frmStrategy : public QDialog {
     Q_OBJECT
 public:
-    // How the dialog reaches the table window; each may be left empty.
-    struct Hooks {
-        std::function<bool()> dealerPlaying;                 // every button waits while true
-        std::function<void(const QString&)> setTrainingWord; // the status panel's training word
-        std::function<void(const QString&)> showMessage;     // the program's message window
-        // The file dialog: (save, title) -> full path, "" when cancelled.
-        std::function<QString(bool save, const QString& title)> chooseFile;
-    };
-
-    frmStrategy(Settings& settings, Hooks hooks, QWidget* owner = nullptr);
+    explicit frmStrategy(DialogHost& host, QWidget* owner = nullptr);
     ~frmStrategy() override;
 
     // The colours a code is shown in; a text that is none of the eight codes has none (invalid colours).
@@ -96,11 +88,11 @@ private:
     void buildButtons();
     void Form_Load();
     void cell_Click(int number, bool forward);
-    bool dealerPlaying() const { return hooks_.dealerPlaying && hooks_.dealerPlaying(); }
+    bool dealerPlaying() const;
     void setName(const QString& text);
 
+    DialogHost& host_;
     Settings& settings_;
-    Hooks hooks_;
     StrategyKind view_ = StrategyKind::Hard;
     std::vector<std::unique_ptr<ShadowLabel>> shadowed_;
     ShadowLabel* title_ = nullptr;

@@ -32,7 +32,6 @@ private slots:
     void opensOverTheTableAndEscClosesIt();
     void titleNamesHelpOnce_data();
     void titleNamesHelpOnce();
-    void aPageOfAMissingWindowSaysSo();
     void theErrorWarningNamesAPageThatExists();
 };
 
@@ -80,8 +79,13 @@ void HelpViewerTest::f1InAWindowLeftOpenBesideTheTableOpensItsPage() {
     help.InstallOnApplication();
     QWidget table;
     table.show();
+    // The page of a window comes from whoever knows the windows (the table's commands).
+    help.SetPageOf([](const QWidget* window) {
+        return window->objectName() == QLatin1String("frmSimulate") ? QStringLiteral("simulate.html")
+                                                                     : QString();
+    });
     QDialog beside(&table); // shown, not run modally, as the Simulate window is
-    beside.setProperty("helpPage", QStringLiteral("simulate.html"));
+    beside.setObjectName(QStringLiteral("frmSimulate"));
     auto* edit = new QLineEdit(&beside);
     beside.show();
     beside.activateWindow();
@@ -169,8 +173,11 @@ void HelpViewerTest::titleNamesHelpOnce_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("start page") << "index.html"
                                 << "Feltmore Help";
-    QTest::newRow("a topic") << "betting.html"
-                             << "Feltmore Help - Betting, chips and side bets";
+    // As a browser names its window: the page, then the program's help.
+    QTest::newRow("a topic") << "players.html"
+                             << "Players and the bank \u2014 Feltmore Help";
+    QTest::newRow("a page not found") << "nothing.html"
+                                      << "Feltmore Help";
 }
 
 void HelpViewerTest::titleNamesHelpOnce() {
@@ -179,23 +186,6 @@ void HelpViewerTest::titleNamesHelpOnce() {
     HelpViewer viewer(kHelp);
     viewer.ShowPage(page);
     QCOMPARE(viewer.windowTitle(), title);
-}
-
-void HelpViewerTest::aPageOfAMissingWindowSaysSo() {
-    HelpViewer viewer(kHelp);
-    viewer.SetMissingWindows([](const QString& page) {
-        if (page == QLatin1String("counting.html")) return QStringList{"Counting Systems", "Flash Cards"};
-        if (page == QLatin1String("houserules.html")) return QStringList{"House Rules"};
-        return QStringList();
-    });
-    viewer.ShowPage(QStringLiteral("houserules.html"));
-    QVERIFY(viewer.lblNotYet->isVisibleTo(&viewer));
-    QVERIFY(viewer.lblNotYet->text().contains(QStringLiteral("does not have the House Rules window")));
-    viewer.ShowPage(QStringLiteral("counting.html"));
-    QVERIFY(
-        viewer.lblNotYet->text().contains(QStringLiteral("the Counting Systems and Flash Cards windows")));
-    viewer.ShowPage(QStringLiteral("playing.html"));
-    QVERIFY(!viewer.lblNotYet->isVisibleTo(&viewer));
 }
 
 void HelpViewerTest::theErrorWarningNamesAPageThatExists() {

@@ -3,6 +3,8 @@
 
 #include "ui/frmBank.h"
 
+#include "WindowFixture.h"
+
 #include "players/BalanceHistory.h"
 #include "players/Bank.h"
 #include "settings/Settings.h"
@@ -204,7 +206,8 @@ void frmBankTest::historyShowsInTheChart() {
 }
 
 void frmBankTest::stakeCalculatorWorkedExample() {
-    frmStakeCalculator calc;
+    FakeDialogHost host;
+    frmStakeCalculator calc(host);
     QLocale us(QLocale::English, QLocale::UnitedStates);
     calc.CurrencyLocale = &us;
     calc.DecimalSeparator = QLatin1Char('.');
@@ -222,16 +225,11 @@ void frmBankTest::stakeCalculatorWorkedExample() {
 }
 
 void frmBankTest::stakeCalculatorRefusesAndEmpties() {
-    frmStakeCalculator calc;
-    QString said;
-    calc.SetAsker(
-        [&said](QMessageBox::Icon, const QString&, const QString& text, QMessageBox::StandardButtons) {
-            said = text;
-            return QMessageBox::Ok;
-        });
+    FakeDialogHost host;
+    frmStakeCalculator calc(host);
     calc.txtHours->setText(QStringLiteral("25"));
     calc.cmdCalculate->click();
-    QCOMPARE(said, QStringLiteral("You can't play more than 24 Hours Per Day."));
+    QCOMPARE(host.messages, QStringList{"You can't play more than 24 Hours Per Day."});
     QCOMPARE(calc.txtHours->text(), QString());
     QCOMPARE(calc.lblStake->text(), QStringLiteral("$0"));
 }

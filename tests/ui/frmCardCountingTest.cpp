@@ -1,5 +1,7 @@
 #include "ui/frmCardCounting.h"
 
+#include "WindowFixture.h"
+
 #include "common/ErrorReport.h"
 #include "common/Random.h"
 #include "settings/Settings.h"
@@ -44,9 +46,7 @@ private:
     CountView view_;
     SequenceRandom random_{{0.99999994f}};
     std::unique_ptr<Table> table_;
-    QString chosen_;
-    QStringList messages_;
-    QStringList words_;
+    std::unique_ptr<FakeDialogHost> host_;
 };
 
 void frmCardCountingTest::init() {
@@ -61,11 +61,11 @@ void frmCardCountingTest::init() {
     s_->TableMax = 500;
     s_->CurrentGambler = "None";
     table_ = std::make_unique<Table>(*s_, &view_, &random_);
-    messages_.clear();
-    words_.clear();
+    host_ = std::make_unique<FakeDialogHost>(*s_, table_.get());
 }
 
 void frmCardCountingTest::cleanup() {
+    host_.reset();
     table_.reset();
     s_.reset();
     delete home_;
@@ -78,11 +78,7 @@ void frmCardCountingTest::put(const QString& name, const QByteArray& bytes) {
 }
 
 std::unique_ptr<frmCardCounting> frmCardCountingTest::open() {
-    frmCardCounting::Hooks hooks;
-    hooks.choose = [this](int16_t, const QString&, const QString&) { return chosen_; };
-    hooks.message = [this](const QString& text) { messages_ << text; };
-    hooks.trainingWord = [this](const QString& word) { words_ << word; };
-    auto dialog = std::make_unique<frmCardCounting>(*s_, table_.get(), hooks);
+    auto dialog = std::make_unique<frmCardCounting>(*host_);
     dialog->show();
     return dialog;
 }
@@ -119,8 +115,8 @@ void frmCardCountingTest::opensBlankWithEveryControl() {
         QCOMPARE(b.button->toolTip(), QString(b.tip));
     }
     d->cmdHelp->click();
-    QCOMPARE(messages_.size(), 1);
-    QVERIFY(messages_[0].startsWith("Here's where you define a Card Counting System"));
+    QCOMPARE(host_->told.size(), 1);
+    QVERIFY(host_->told[0].startsWith("Here's where you define a Card Counting System"));
 }
 
 void frmCardCountingTest::useAndStopUsingAtTheTable() {
@@ -133,7 +129,7 @@ void frmCardCountingTest::useAndStopUsingAtTheTable() {
     table_->GameInProgress = true;
 
     auto d = open();
-    chosen_ = data("Hi-Lo.CSY");
+    host_->nextFile = data("Hi-Lo.CSY");
     d->cmdOpen->click();
     QCOMPARE(d->lblSystem->text(), QString("Name: Hi-Lo"));
     QCOMPARE(d->hsb1[1]->value(), -1);
@@ -141,7 +137,7 @@ void frmCardCountingTest::useAndStopUsingAtTheTable() {
     d->cmdUse->click();
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(s_->CountingMode);
-    QCOMPARE(words_, QStringList{"Counting"});
+    QCOMPARE(host_->words, QStringList{"Counting"});
     QCOMPARE(tbx("CountingMode"), QString("True"));
     QCOMPARE(tbx("CountingSystem"), QString("\\DATA\\Hi-Lo.CSY"));
     QCOMPARE(table_->Shoe.StartCount, -2);
@@ -156,7 +152,7 @@ void frmCardCountingTest::useAndStopUsingAtTheTable() {
     QCOMPARE(again->hsb1[10]->value(), -1);
     again->cmdDontUse->click();
     QVERIFY(!s_->CountingMode);
-    QCOMPARE(words_.last(), QString("Basic"));
+    QCOMPARE(host_->words.last(), QString("Basic"));
     QCOMPARE(tbx("CountingMode"), QString("False"));
     QCOMPARE(table_->Shoe.RunningCount, 0);
 
@@ -164,7 +160,7 @@ void frmCardCountingTest::useAndStopUsingAtTheTable() {
     auto third = open();
     QCOMPARE(third->lblSystem->text(), QString("User Defined"));
     third->cmdUse->click();
-    QCOMPARE(messages_,
+    QCOMPARE(host_->told,
              QStringList{"You must Open a Counting System or Save the current Counting System before "
                          "you can enter Counting Mode."});
     QVERIFY(third->isVisible());
@@ -177,7 +173,7 @@ void frmCardCountingTest::aHalfReadFileIsNotShownNorUsed() {
     err::ScopedErrorSink scope(&errors);
     auto d = open();
     d->hsb1[1]->setValue(4);
-    chosen_ = data("Bad.CSY");
+    host_->nextFile = data("Bad.CSY");
     d->cmdOpen->click();
     QCOMPARE(errors.reports.size(), 1);
     QCOMPARE(errors.reports[0].place, QString("frmCardCounting.LoadCountingSystem"));
@@ -186,17 +182,17 @@ void frmCardCountingTest::aHalfReadFileIsNotShownNorUsed() {
     QCOMPARE(d->lblSystem->text(), QString("User Defined"));
     d->cmdUse->click();
     QVERIFY(!s_->CountingMode);
-    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(host_->told.size(), 1);
 }
 
 void frmCardCountingTest::saveAsWritesTheSliders() {
     auto d = open();
     d->hsb2->setValue(-4);
     d->hsb1[5]->setValue(2);
-    chosen_ = QString();
+    host_->nextFile = QString();
     d->cmdSave->click();
     QCOMPARE(d->lblSystem->text(), QString("User Defined")); // a cancelled save changes nothing
-    chosen_ = data("Mine.CSY");
+    host_->nextFile = data("Mine.CSY");
     d->cmdSave->click();
     QCOMPARE(d->lblSystem->text(), QString("System: Mine"));
     const CIniManager file(data("Mine.CSY"));

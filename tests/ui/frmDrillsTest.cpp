@@ -1,4 +1,6 @@
 #include "ui/frmDrills.h"
+
+#include "WindowFixture.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
@@ -30,12 +32,10 @@ Settings StandEverywhere() {
 
 void frmDrillsTest::keysAnswerAndTheTallyFollows() {
     Settings settings = StandEverywhere();
-    QStringList messages;
-    bool dealerPlaying = false;
-    frmDrills::Hooks hooks;
-    hooks.showMessage = [&](const QString& text) { messages << text; };
-    hooks.dealerPlaying = [&] { return dealerPlaying; };
-    frmDrills window(settings, nullptr, hooks);
+    FakeDialogHost host(settings);
+    const QStringList& messages = host.told;
+    bool& dealerPlaying = host.dealerPlaying;
+    frmDrills window(host, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.lblStrategy->text(), QStringLiteral("Current Strategy: Stand Always"));
@@ -80,12 +80,10 @@ void frmDrillsTest::keysAnswerAndTheTallyFollows() {
 void frmDrillsTest::loggingKeepsTheHandAndTellsNothing() {
     Settings settings = StandEverywhere();
     settings.LoggingMode = true;
-    QStringList messages;
-    int sounds = 0;
-    frmDrills::Hooks hooks;
-    hooks.showMessage = [&](const QString& text) { messages << text; };
-    hooks.playErrorSound = [&] { ++sounds; };
-    frmDrills window(settings, nullptr, hooks);
+    FakeDialogHost host(settings);
+    const QStringList& messages = host.told;
+    const int& sounds = host.errorSounds;
+    frmDrills window(host, nullptr);
     window.show();
     QVERIFY(window.cmdViewLog->isVisible());
     window.cmdAction[0]->click();
@@ -100,15 +98,11 @@ void frmDrillsTest::loggingKeepsTheHandAndTellsNothing() {
 
 void frmDrillsTest::missedHandsCanBeDrilledAgain() {
     Settings settings = StandEverywhere();
-    QStringList messages, questions;
-    bool again = true;
-    frmDrills::Hooks hooks;
-    hooks.showMessage = [&](const QString& text) { messages << text; };
-    hooks.ask = [&](const QString& text) {
-        questions << text;
-        return again;
-    };
-    frmDrills window(settings, nullptr, hooks);
+    FakeDialogHost host(settings);
+    const QStringList& messages = host.told;
+    const QStringList& questions = host.messages;
+    host.answer = QMessageBox::Yes;
+    frmDrills window(host, nullptr);
     window.show();
     window.cmdAction[0]->click();
     window.cmdAction[1]->click(); // hit 2-2 against an Ace: wrong
@@ -135,8 +129,8 @@ void frmDrillsTest::missedHandsCanBeDrilledAgain() {
     QVERIFY(!window.isVisible());
 
     // Declined: Close closes.
-    again = false;
-    frmDrills other(settings, nullptr, hooks);
+    host.answer = QMessageBox::No;
+    frmDrills other(host, nullptr);
     other.show();
     other.cmdAction[0]->click();
     other.cmdAction[1]->click();

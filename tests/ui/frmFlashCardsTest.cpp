@@ -1,5 +1,7 @@
 #include "ui/frmFlashCards.h"
 
+#include "WindowFixture.h"
+
 #include "common/Random.h"
 #include "players/DrillRecords.h"
 #include "settings/Settings.h"
@@ -54,9 +56,7 @@ private:
     SequenceRandom random_{{0.99999994f}};
     std::unique_ptr<Table> table_;
     CardImages cards_;
-    QStringList asked_;
-    QStringList told_;
-    std::optional<int> answer_;
+    std::unique_ptr<FakeDialogHost> host_;
 };
 
 void frmFlashCardsTest::init() {
@@ -73,25 +73,18 @@ void frmFlashCardsTest::init() {
     s_->CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     s_->StartCount = 0;
     table_ = std::make_unique<Table>(*s_, &view_, &random_);
-    asked_.clear();
-    told_.clear();
-    answer_.reset();
+    host_ = std::make_unique<FakeDialogHost>(*s_, table_.get());
 }
 
 void frmFlashCardsTest::cleanup() {
+    host_.reset();
     table_.reset();
     s_.reset();
     delete home_;
 }
 
 std::unique_ptr<frmFlashCards> frmFlashCardsTest::open() {
-    frmFlashCards::Hooks hooks;
-    hooks.askCount = [this](const QString& question) {
-        asked_ << question;
-        return answer_;
-    };
-    hooks.tell = [this](const QString& text) { told_ << text; };
-    auto d = std::make_unique<frmFlashCards>(*s_, table_.get(), cards_, hooks, nullptr, &random_);
+    auto d = std::make_unique<frmFlashCards>(*host_, cards_, nullptr, &random_);
     d->show();
     return d;
 }
@@ -203,40 +196,40 @@ void frmFlashCardsTest::countDownThroughTheShoeAsksAndKeepsTheBestTime() {
     d->cboCards->setCurrentIndex(3);
     d->cboCountDown->setCurrentIndex(d->cboCountDown->findText("10"));
     QCOMPARE(d->pace().interval, 769);
-    answer_ = 0; // a whole deck of a balanced count ends where it started
+    host_->number = 0; // a whole deck of a balanced count ends where it started
     d->cmdAutoFlip->click();
     QVERIFY(d->countDownRunning());
     d->timer().setInterval(1);
-    QTRY_COMPARE(asked_.size(), 1);
-    QVERIFY(asked_[0].startsWith("That was the whole shoe."));
+    QTRY_COMPARE(host_->numbersAsked.size(), 1);
+    QVERIFY(host_->numbersAsked[0].startsWith("That was the whole shoe."));
     QVERIFY(!d->timer().isActive());
     QCOMPARE(d->cmdAutoFlip->text(), QString("&Auto Flip"));
-    QCOMPARE(told_.size(), 1);
-    QVERIFY(told_[0].startsWith("Right! The running count is 0."));
-    QVERIFY(told_[0].contains("A new best time for 1 deck!"));
+    QCOMPARE(host_->told.size(), 1);
+    QVERIFY(host_->told[0].startsWith("Right! The running count is 0."));
+    QVERIFY(host_->told[0].contains("A new best time for 1 deck!"));
     QVERIFY(HasBestTime(s_->PlayerFile->path()));
 
     // The next run starts a fresh shoe; a wrong count sets no time.
-    answer_ = 3;
+    host_->number = 3;
     d->cmdAutoFlip->click();
     d->timer().setInterval(1);
-    QTRY_COMPARE(asked_.size(), 2);
-    QVERIFY(told_[1].startsWith("Not quite: the running count is 0 (you said 3)."));
-    QVERIFY(told_[1].contains("Best time for 1 deck: "));
+    QTRY_COMPARE(host_->numbersAsked.size(), 2);
+    QVERIFY(host_->told[1].startsWith("Not quite: the running count is 0 (you said 3)."));
+    QVERIFY(host_->told[1].contains("Best time for 1 deck: "));
 }
 
 void frmFlashCardsTest::aStoppedCountDownIsNotABestTime() {
     s_->PlayerFile.emplace(home_->filePath("Data/Gambler.GAM"));
     auto d = open();
     d->cboCountDown->setCurrentIndex(1);
-    answer_ = -1;
+    host_->number = -1;
     d->cmdAutoFlip->click();
     d->cmdFlip->click(); // clubs Ace
     d->cmdAutoFlip->click();
-    QCOMPARE(asked_.size(), 1);
-    QVERIFY(asked_[0].startsWith("Count Down stopped."));
-    QVERIFY(told_[0].startsWith("Right! The running count is -1."));
-    QVERIFY(told_[0].contains("Only a count through a whole shoe"));
+    QCOMPARE(host_->numbersAsked.size(), 1);
+    QVERIFY(host_->numbersAsked[0].startsWith("Count Down stopped."));
+    QVERIFY(host_->told[0].startsWith("Right! The running count is -1."));
+    QVERIFY(host_->told[0].contains("Only a count through a whole shoe"));
     QVERIFY(!HasBestTime(s_->PlayerFile->path()));
 }
 

@@ -1,6 +1,6 @@
 #include "ui/frmGameOptions.h"
 
-#include "ConfigFakeHost.h"
+#include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,12 +40,12 @@ private:
     QString option(const char* key) {
         return CIniManager(host->s.MainSettingsPath()).GetSetting("Options", key);
     }
-    ConfigFakeHost* host = nullptr;
+    FakeDialogHost* host = nullptr;
     frmGameOptions* dialog = nullptr;
 };
 
 void frmGameOptionsTest::init() {
-    host = new ConfigFakeHost;
+    host = new FakeDialogHost;
     for (const char* track : {"Echoes.mid", "Blue Rondo.MID", "ambient.mid"})
         QFile(host->path(QStringLiteral("Sounds/") + track)).open(QIODevice::WriteOnly);
     QFile tbx(host->s.MainSettingsPath());

@@ -1,6 +1,6 @@
 #include "ui/frmHouseRules.h"
 
-#include "ConfigFakeHost.h"
+#include "WindowFixture.h"
 #include "config/HouseRulesForm.h"
 #include "settings/ConfigFiles.h"
 
@@ -35,12 +35,12 @@ private:
     QString rule(const char* key) {
         return CIniManager(host->s.MainSettingsPath()).GetSetting("House Rules", key);
     }
-    ConfigFakeHost* host = nullptr;
+    FakeDialogHost* host = nullptr;
     frmHouseRules* dialog = nullptr;
 };
 
 void frmHouseRulesTest::init() {
-    host = new ConfigFakeHost;
+    host = new FakeDialogHost;
     host->s.NumDecks = 1;
     dialog = new frmHouseRules(*host);
     dialog->show();

@@ -1,9 +1,10 @@
 #include "ui/frmMain.h"
+
+#include "WindowFixture.h"
 #include "cards/Card.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/ChipStacks.h"
-#include "ui/CountingCommands.h"
 #include "ui/PicturePanel.h"
 #include "ui/ShoeGauge.h"
 #include "ui/frmColorPicker.h"
@@ -25,20 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Runs action on the next modal dialog as soon as it is up.
-void whenModal(std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
 
 struct Rect {
     const char* name;
@@ -471,46 +458,14 @@ void frmMainTest::menuTree() {
         if (QString::fromLatin1(item.name) != QLatin1String("mnuErrorLogging"))
             QVERIFY2(!a->icon().isNull(), item.name);
     }
-    // The configuration dialogs are attached at start-up: their help pages call nothing missing.
-    QVERIFY(window_->MissingWindows(QStringLiteral("houserules.html")).isEmpty());
-    // A dialog attached later enables its command, and its help page no longer calls it missing.
-    QCOMPARE(window_->MissingWindows(QStringLiteral("stake.html")), QStringList{"Play Stake Calculator"});
-    QVERIFY(window_->MissingWindows(QStringLiteral("playing.html")).isEmpty());
-    bool opened = false;
-    window_->SetDialogCommand(QStringLiteral("mnuStakeCalculator"), [&opened] { opened = true; });
-    QVERIFY(window_->MissingWindows(QStringLiteral("stake.html")).isEmpty());
-    QAction* stake = window_->menuAction(QStringLiteral("mnuStakeCalculator"));
-    QVERIFY(stake->isEnabled());
-    stake->trigger();
-    QVERIFY(opened);
-    // Without training mode the drills are refused with a message.
-    window_->settings().TrainingMode = false;
-    QString said;
-    whenModal([&said](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) said = box->text();
-        modal->close();
-    });
-    window_->menuAction(QStringLiteral("mnuDrills"))->trigger();
-    QCOMPARE(said, QStringLiteral("Please Select a Basic Strategy."));
-    // The counting commands open their dialogs; Flash Cards still wants a system in use first.
-    AttachCountingTraining(*window_);
-    QAction* systems = window_->menuAction(QStringLiteral("mnuCountingSystems"));
-    QVERIFY(systems->isEnabled());
+    // The counting systems open from the menu.
     QString title;
     whenModal([&title](QWidget* modal) {
         title = modal->windowTitle();
         modal->close();
     });
-    systems->trigger();
+    window_->menuAction(QStringLiteral("mnuCountingSystems"))->trigger();
     QCOMPARE(title, QStringLiteral("Card Counting Systems"));
-    window_->settings().CountingMode = false;
-    said.clear();
-    whenModal([&said](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) said = box->text();
-        modal->close();
-    });
-    window_->menuAction(QStringLiteral("mnuFlashCards"))->trigger();
-    QCOMPARE(said, QStringLiteral("Please Select a Counting System."));
 }
 
 void frmMainTest::colourDialogClosedKeepsTheColour() {

@@ -2,6 +2,8 @@
 // and the advisor at the table.
 
 #include "analysis/BasicStrategy.h"
+
+#include "WindowFixture.h"
 #include "analysis/ExactAnalysis.h"
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
@@ -25,24 +27,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-
-namespace {
-
-// Runs action on the next modal dialog as soon as it is up.
-void whenModal(std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
-
-} // namespace
 
 class frmMainTrainingTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,6 @@
 #include "ui/frmMessage.h"
+
+#include "WindowFixture.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -14,19 +16,6 @@
 
 namespace {
 
-// Runs action on the next modal dialog as soon as it is up.
-void whenModal(std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
 
 QString longText() {
     QStringList lines;

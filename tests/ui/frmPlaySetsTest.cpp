@@ -1,6 +1,6 @@
 #include "ui/frmPlaySets.h"
 
-#include "ConfigFakeHost.h"
+#include "WindowFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,11 +27,11 @@ private:
         return w;
     }
     void touch(const QString& name) { QFile(host->path("Data/" + name)).open(QIODevice::WriteOnly); }
-    ConfigFakeHost* host = nullptr;
+    FakeDialogHost* host = nullptr;
 };
 
 void frmPlaySetsTest::init() {
-    host = new ConfigFakeHost;
+    host = new FakeDialogHost;
     for (const char* f : {"Six Deck.HRL", "Single.HRL", "Six Deck.OPT", "Hi-Lo.CSY", "Multi Deck.BST"})
         touch(f);
     QFile set(host->path("Data/Strip.SET"));

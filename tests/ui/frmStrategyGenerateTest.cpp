@@ -3,6 +3,8 @@
 #include "settings/Settings.h"
 #include "ui/frmStrategy.h"
 
+#include "WindowFixture.h"
+
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,8 +32,8 @@ private slots:
         s.Surrender = 1;
         s.DoubleDownSoft = 1;
         s.HitSoft17 = 1;
-        frmStrategy::Hooks hooks;
-        frmStrategy dialog(s, hooks);
+        FakeDialogHost host(s);
+        frmStrategy dialog(host);
         dialog.show();
         auto* generate = dialog.findChild<QPushButton*>(QStringLiteral("cmdGenerate"));
         QVERIFY(generate);
@@ -48,8 +50,8 @@ private slots:
     void closingWhileComputingStopsTheWork() {
         Settings s;
         s.NumDecks = 8;
-        frmStrategy::Hooks hooks;
-        auto dialog = std::make_unique<frmStrategy>(s, hooks);
+        FakeDialogHost host(s);
+        auto dialog = std::make_unique<frmStrategy>(host);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdGenerate"))->click();
         dialog.reset(); // waits for the cancelled work; must neither hang nor touch the closed dialog
         QTest::qWait(100);

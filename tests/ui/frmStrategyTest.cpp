@@ -1,5 +1,7 @@
 #include "ui/frmStrategy.h"
 
+#include "WindowFixture.h"
+
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
 
@@ -22,16 +24,7 @@ struct Fixture {
         s.Strategy.Clear();
     }
     std::unique_ptr<frmStrategy> open() {
-        frmStrategy::Hooks hooks;
-        hooks.dealerPlaying = [this] { return dealerPlaying; };
-        hooks.setTrainingWord = [this](const QString& w) { word = w; };
-        hooks.showMessage = [this](const QString& m) { messages << m; };
-        hooks.chooseFile = [this](bool save, const QString& title) {
-            chooserTitles << title;
-            (void)save;
-            return chosen;
-        };
-        auto dialog = std::make_unique<frmStrategy>(s, hooks);
+        auto dialog = std::make_unique<frmStrategy>(host);
         dialog->show();
         return dialog;
     }
@@ -39,11 +32,7 @@ struct Fixture {
 
     QTemporaryDir home;
     Settings s;
-    bool dealerPlaying = false;
-    QString word;
-    QStringList messages;
-    QStringList chooserTitles;
-    QString chosen;
+    FakeDialogHost host{s};
     err::RecordingErrorSink errors;
     err::ScopedErrorSink scope{&errors};
 };
@@ -141,21 +130,21 @@ void frmStrategyTest::saveAndOpenRoundTrip() {
     QTest::mouseClick(d->lblChoice[19], Qt::RightButton); // Rs
     d->cmdPairs->click();
     QTest::mouseClick(d->lblChoice[40], Qt::LeftButton); // H
-    f.chosen = f.data(QStringLiteral("Mine.BST"));
+    f.host.nextFile = f.data(QStringLiteral("Mine.BST"));
     d->cmdSave->click();
-    QCOMPARE(f.chooserTitles.last(), QStringLiteral("Save Basic Strategy"));
+    QCOMPARE(f.host.chooserTitles.last(), QStringLiteral("Save Basic Strategy"));
     QCOMPARE(d->lblStrategyName->text(), QStringLiteral("Name: Mine"));
-    QCOMPARE(f.s.BasicStrategy, f.chosen);
+    QCOMPARE(f.s.BasicStrategy, f.host.nextFile);
 
     // A cancelled Open changes nothing.
     f.s.Strategy.FillStand();
-    f.chosen.clear();
+    f.host.nextFile.clear();
     d->cmdOpen->click();
-    QCOMPARE(f.chooserTitles.last(), QStringLiteral("Open Basic Strategy"));
+    QCOMPARE(f.host.chooserTitles.last(), QStringLiteral("Open Basic Strategy"));
     QCOMPARE(d->lblStrategyName->text(), QStringLiteral("Name: Mine"));
     QCOMPARE(f.s.Strategy.StrategyHard[19], QStringLiteral("S"));
 
-    f.chosen = f.data(QStringLiteral("Mine.BST"));
+    f.host.nextFile = f.data(QStringLiteral("Mine.BST"));
     d->cmdOpen->click();
     QCOMPARE(d->View(), StrategyKind::Hard);
     QCOMPARE(d->lblChoice[19]->text(), QStringLiteral("Rs"));
@@ -169,7 +158,7 @@ void frmStrategyTest::useAndStopUsing() {
     {
         auto d = f.open();
         d->cmdUse->click();
-        QCOMPARE(f.messages, QStringList{QStringLiteral("You must Open a Basic Strategy or Save the current "
+        QCOMPARE(f.host.told, QStringList{QStringLiteral("You must Open a Basic Strategy or Save the current "
                                                         "Strategy before you can enter Training Mode.")});
         QVERIFY(d->isVisible());
         QVERIFY(!f.s.TrainingMode);
@@ -178,13 +167,13 @@ void frmStrategyTest::useAndStopUsing() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Hard]\r\n19=Rh\r\n");
         file.close();
-        f.chosen = file.fileName();
+        f.host.nextFile = file.fileName();
         d->cmdOpen->click();
         QCOMPARE(d->lblStrategyName->text(), QStringLiteral("Name: My Rules"));
         d->cmdUse->click();
         QVERIFY(!d->isVisible());
         QVERIFY(f.s.TrainingMode);
-        QCOMPARE(f.word, QStringLiteral("Basic"));
+        QCOMPARE(f.host.words.last(), QStringLiteral("Basic"));
         QCOMPARE(f.s.SettingsIni.GetSetting("Options", "BasicStrategy"),
                  QStringLiteral("\\DATA\\My Rules.BST"));
     }
@@ -197,7 +186,7 @@ void frmStrategyTest::useAndStopUsing() {
         QCOMPARE(d->lblChoice[20]->text(), QStringLiteral("Dh"));
         d->cmdDontUse->click();
         QVERIFY(!d->isVisible());
-        QCOMPARE(f.word, QStringLiteral("OFF"));
+        QCOMPARE(f.host.words.last(), QStringLiteral("OFF"));
         QVERIFY(!f.s.TrainingMode);
     }
     auto d = f.open();
@@ -208,11 +197,11 @@ void frmStrategyTest::useAndStopUsing() {
 void frmStrategyTest::buttonsWaitWhileTheDealerPlays() {
     Fixture f;
     auto d = f.open();
-    f.dealerPlaying = true;
+    f.host.dealerPlaying = true;
     for (QPushButton* b : {d->cmdSoftTotals, d->cmdOpen, d->cmdSave, d->cmdUse, d->cmdDontUse, d->cmdCancel})
         b->click();
-    QVERIFY(f.chooserTitles.isEmpty());
-    QVERIFY(f.messages.isEmpty());
+    QVERIFY(f.host.chooserTitles.isEmpty());
+    QVERIFY(f.host.told.isEmpty());
     QVERIFY(d->isVisible());
     QCOMPARE(d->View(), StrategyKind::Hard);
 }
@@ -221,9 +210,9 @@ void frmStrategyTest::helpText() {
     Fixture f;
     auto d = f.open();
     d->imgHelp->click();
-    QCOMPARE(f.messages.size(), 1);
-    QVERIFY(f.messages[0].startsWith(QStringLiteral("Here's where you define a Basic Strategy")));
-    QVERIFY(f.messages[0].endsWith(QStringLiteral("just click the 'Stop Using' button.")));
+    QCOMPARE(f.host.told.size(), 1);
+    QVERIFY(f.host.told[0].startsWith(QStringLiteral("Here's where you define a Basic Strategy")));
+    QVERIFY(f.host.told[0].endsWith(QStringLiteral("just click the 'Stop Using' button.")));
 }
 
 QTEST_MAIN(frmStrategyTest)

@@ -1,0 +1,119 @@
+#pragma once
+// What the window tests share: a DialogHost that records what a dialog asked of the program and answers
+// from a script, the table window's options for a test, and a way to act on the next modal window.
+
+#include "audio/MasterVolume.h"
+#include "settings/Settings.h"
+#include "table/Table.h"
+#include "ui/DialogHost.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+// Runs action on the next modal window as soon as it is up.
+inline void whenModal(std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+// The table window of a test: its program folder, no start-up notices, no sound; artwork painted once is
+// read back from artworkCache by the next window ("" paints it every time).
+inline frmMain::Options TestWindowOptions(const QString& programFolder, const QString& artworkCache = {}) {
+    frmMain::Options options;
+    options.programFolder = programFolder;
+    options.startupNotices = false;
+    options.audio = false;
+    options.artworkCache = artworkCache;
+    return options;
+}
+
+class FakeVolume : public VolumeControl {
+public:
+    bool isAvailable() const override { return true; }
+    long minimum() const override { return 0; }
+    long maximum() const override { return 65536; }
+    long volume() const override { return value; }
+    void setVolume(long v) override { value = v; }
+    long value = 40000;
+};
+
+class FakeDialogHost : public DialogHost {
+public:
+    // Settings in a fresh temporary program folder.
+    FakeDialogHost() : s_(&s) {
+        QDir(home.path()).mkpath(QStringLiteral("Data"));
+        QDir(home.path()).mkpath(QStringLiteral("Sounds"));
+        s.ProgramFolder = home.path();
+        s.SettingsIni.Init(s.MainSettingsPath());
+    }
+    // Settings and a game the test keeps itself.
+    explicit FakeDialogHost(Settings& settings, Table* game = nullptr) : s_(&settings), game(game) {}
+
+    Settings& settings() override { return *s_; }
+    Table* table() const override { return game; }
+    bool HandInPlay() const override { return game ? game->HandInPlay : handInPlay; }
+    bool DealerPlaying() const override { return game ? game->DealerPlaying : dealerPlaying; }
+    QMessageBox::StandardButton Ask(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                    QMessageBox::StandardButtons buttons) override {
+        messages << text;
+        return buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+    }
+    void Tell(QWidget*, const QString& text, QWidget*) override { told << text; }
+    std::optional<int> AskNumber(QWidget*, const QString&, const QString& question) override {
+        numbersAsked << question;
+        return number;
+    }
+    void ShowHelpText(QWidget*, const QString& text) override { help << text; }
+    QString ChooseFile(QWidget*, int16_t mode, const QString& title, const QString& filter, bool) override {
+        chooserCalls << QStringLiteral("%1 %2 %3").arg(mode).arg(title, filter);
+        chooserTitles << title;
+        return nextFile;
+    }
+    void SetTrainingWord(const QString& word) override { words << word; }
+    void PlayErrorSound() override { ++errorSounds; }
+    void RulesChanged() override { ++rulesChanged; }
+    void SetCardBack(int back) override { cardBack = back; }
+    void StartMusic(bool random, const QString& file) override {
+        music << QStringLiteral("start %1 %2").arg(random).arg(QDir(home.path()).relativeFilePath(file));
+    }
+    void StopMusic() override { music << QStringLiteral("stop"); }
+    VolumeControl* Volume() override { return withMixer ? &volume : nullptr; }
+    void ReloadSettings() override { ++reloads; }
+    void StartNewGame() override { ++newGames; }
+
+    QString path(const QString& relative) const { return home.filePath(relative); }
+
+    QTemporaryDir home;
+    Settings s; // the settings of the temporary folder (unused with the test's own)
+
+private:
+    Settings* s_;
+
+public:
+    Table* game = nullptr;
+    bool handInPlay = false;
+    bool dealerPlaying = false;
+    bool withMixer = true;
+    QString nextFile;
+    // The answer to a Yes / No question.
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    std::optional<int> number;
+    // messages: every message box's text (questions too); told: the program's message window.
+    QStringList chooserCalls, chooserTitles, messages, told, help, music, words, numbersAsked;
+    int rulesChanged = 0, cardBack = 0, reloads = 0, newGames = 0, errorSounds = 0;
+    FakeVolume volume;
+};
