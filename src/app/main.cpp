@@ -2,8 +2,8 @@
 #include "app/Startup.h"
 #include "app/StartupProbe.h"
 #include "common/StartupTrace.h"
-#include "ui/TableCommands.h"
 #include "ui/PaintedIconStyle.h"
+#include "ui/TableCommands.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 #include "ui/frmFileDialog.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 
 QMessageBox::StandardButton DialogHost::Ask(QWidget* owner, QMessageBox::Icon icon, const QString& title,
@@ -34,4 +35,9 @@ std::optional<int> DialogHost::AskNumber(QWidget* owner, const QString& title, c
 QString DialogHost::ChooseFile(QWidget* owner, int16_t mode, const QString& title, const QString& filter,
                                bool askBeforeReplacing) {
     return frmOpenDialog::Choose(owner, mode, settings().DataFolder(), title, filter, askBeforeReplacing);
+}
+
+QString DialogHost::ChooseExportFile(QWidget* owner, const QString& title, const QString& suggested,
+                                     const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }

@@ -48,6 +48,10 @@ public:
     // askBeforeReplacing: saving over an existing file asks first.
     virtual QString ChooseFile(QWidget* owner, int16_t mode, const QString& title, const QString& filter,
                                bool askBeforeReplacing = false);
+    // A file anywhere to write something out to (the system's save dialog, starting at suggested); ""
+    // when cancelled.
+    virtual QString ChooseExportFile(QWidget* owner, const QString& title, const QString& suggested,
+                                     const QString& filter);
 
     // ---- the table's reactions
     // The word after "Training:" on the status panel.

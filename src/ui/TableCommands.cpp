@@ -26,9 +26,8 @@ namespace {
 
 void openBank(frmMain& table) {
     if (!table.table()) return;
-    frmBank bank(*table.table(), &table);
+    frmBank bank(table.dialogHost(), &table);
     bank.SetStatusColor(table.StatusColor());
-    bank.ShowMessage = [&table](const QString& text, QWidget* owner) { table.dialogHost().Tell(owner, text); };
     bank.exec();
     bank.Finish();
 }

@@ -1,5 +1,7 @@
 #include "ui/frmBank.h"
 
+#include "ui/DialogHost.h"
+
 #include "common/ErrorReport.h"
 #include "players/BalanceHistory.h"
 #include "settings/Settings.h"
@@ -49,7 +51,8 @@ const StatRow kRows[] = {
 
 } // namespace
 
-frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), desk_(table) {
+frmBank::frmBank(DialogHost& host, QWidget* owner)
+    : QDialog(owner), host_(host), table_(*host.table()), desk_(table_) {
     setObjectName(QStringLiteral("frmBank"));
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -185,7 +188,6 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
     connect(cmdOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(imgHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
 
-    ask_ = MessageBoxAsker(this);
     RunGambler = [](frmGambler& dialog) { dialog.exec(); };
 }
 
@@ -203,11 +205,11 @@ bool frmBank::busy() const {
 }
 
 void frmBank::say(QMessageBox::Icon icon, const QString& text) {
-    ask_(icon, kAttention, text, QMessageBox::Ok);
+    host_.Inform(this, icon, text);
 }
 
 bool frmBank::askYesNo(const QString& text) {
-    return ask_(QMessageBox::Question, kAttention, text, QMessageBox::Yes | QMessageBox::No) ==
+    return host_.Ask(this, QMessageBox::Question, kAttention, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -340,10 +342,8 @@ void frmBank::cmdNew_Click() {
             say(QMessageBox::Information, BankDesk::HandInPlayText());
             return;
         }
-        frmGambler gambler(this);
+        frmGambler gambler(host_, this);
         gambler.EditMode = players::EditMode::NewPlayer;
-        Settings& s = table_.settings();
-        gambler.PlayerExists = [&s](const QString& name) { return players::PlayerExists(s, name); };
         gambler.FormLoad();
         RunGambler(gambler);
         if (!gambler.OKClicked) return;
@@ -365,7 +365,7 @@ void frmBank::cmdStake_Click() {
             return;
         }
         const players::StakeStart start = players::ReadStakeStart(*s.PlayerFile);
-        frmGambler gambler(this);
+        frmGambler gambler(host_, this);
         gambler.EditMode = players::EditMode::ChangeStake;
         gambler.GamblersName = start.name.isEmpty() ? selectedName() : start.name;
         gambler.Balance = start.balance;
@@ -445,10 +445,7 @@ void frmBank::ShowHelp() {
             QStringLiteral(
                 "If you change players or change the bank balance or playing stake for a player, a new "
                 "game will be started automatically as soon as you click OK.");
-        if (ShowMessage)
-            ShowMessage(text, this);
-        else
-            say(QMessageBox::Information, text);
+        host_.Tell(this, text);
     });
 }
 

@@ -6,31 +6,30 @@
 
 #include "players/Bank.h"
 #include "table/BankDesk.h"
-#include "ui/DialogAsker.h"
 #include "ui/ShadowLabel.h"
 
 #include <QDialog>
 #include <QLocale>
 #include <QMap>
+#include <QMessageBox>
 #include <functional>
 
 class QListWidget;
 class QPushButton;
 class QToolButton;
 class BalanceChart;
+class DialogHost;
 class frmGambler;
 class Table;
 
 class frmBank : public QDialog {
     Q_OBJECT
 public:
-    frmBank(Table& table, QWidget* owner = nullptr);
+    // The host's game (host.table()) must exist.
+    explicit frmBank(DialogHost& host, QWidget* owner = nullptr);
 
-    void SetAsker(DialogAsker asker) { ask_ = std::move(asker); }
     // Runs the player dialog; tests answer it without showing it. The default shows it modally.
     std::function<void(frmGambler& dialog)> RunGambler;
-    // The program's message window for the help text; a plain message box when unset.
-    std::function<void(const QString& text, QWidget* owner)> ShowMessage;
     // The colour of the statistics' texts (the table's status colour).
     void SetStatusColor(const QColor& color);
     QLocale Locale = QLocale::system();
@@ -76,9 +75,9 @@ private:
     bool askYesNo(const QString& text);
     bool Form_QueryUnload();
 
+    DialogHost& host_;
     Table& table_;
     BankDesk desk_;
-    DialogAsker ask_;
     QMap<QString, ShadowLabel> labels_;
     QWidget* statsPanel_ = nullptr;
     bool loaded_ = false;

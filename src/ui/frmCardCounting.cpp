@@ -142,10 +142,9 @@ void frmCardCounting::setValues(const CountingSystemValues& v) {
 
 void frmCardCounting::LoadCountingSystem(const QString& file) {
     if (busy()) return;
-    const QString chosen =
-        file.isEmpty() ? host_.ChooseFile(this, 1, QStringLiteral("Open Counting System"),
-                                                         QStringLiteral("*.CSY"))
-                       : file;
+    const QString chosen = file.isEmpty() ? host_.ChooseFile(this, 1, QStringLiteral("Open Counting System"),
+                                                             QStringLiteral("*.CSY"))
+                                          : file;
     // A file that stops on a bad value is reported and leaves the dialog as it was, so Use cannot put a
     // half-read system in force.
     CountingSystemValues read = values();
@@ -157,7 +156,8 @@ void frmCardCounting::LoadCountingSystem(const QString& file) {
 
 void frmCardCounting::SaveCountingSystem() {
     if (busy()) return;
-    const QString file = host_.ChooseFile(this, 2, QStringLiteral("Save Counting System"), QStringLiteral("*.CSY"));
+    const QString file =
+        host_.ChooseFile(this, 2, QStringLiteral("Save Counting System"), QStringLiteral("*.CSY"));
     const std::optional<QString> label = ::SaveCountingSystem(settings_, file, values());
     if (label) lblSystem->setText(*label);
 }

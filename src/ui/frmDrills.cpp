@@ -161,7 +161,7 @@ frmDrills::frmDrills(DialogHost& host, CardImages* cards, QWidget* owner)
 
     connect(cmdViewLog, &QPushButton::clicked, this, [this] {
         if (waiting()) return;
-        frmErrorLog log(settings_.ErrorLogText, this);
+        frmErrorLog log(host_, this);
         log.exec();
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {

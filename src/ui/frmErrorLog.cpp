@@ -1,16 +1,19 @@
 #include "ui/frmErrorLog.h"
 
+#include "settings/Settings.h"
+#include "ui/DialogHost.h"
+
 #include "common/ErrorReport.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-frmErrorLog::frmErrorLog(QString& log, QWidget* owner) : QDialog(owner), log_(log) {
+frmErrorLog::frmErrorLog(DialogHost& host, QWidget* owner)
+    : QDialog(owner), host_(host), log_(host.settings().ErrorLogText) {
     setObjectName(QStringLiteral("frmErrorLog"));
     setWindowTitle(err::ProgramTitle() + QStringLiteral(" Error Log"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -46,14 +49,6 @@ frmErrorLog::frmErrorLog(QString& log, QWidget* owner) : QDialog(owner), log_(lo
     connect(cmdClear, &QPushButton::clicked, this, &frmErrorLog::cmdClear_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmErrorLog::cmdSave_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    chooseSaveFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save Error Log"), suggested,
-                                            QStringLiteral("Text files (*.txt);;All files (*)"));
-    };
-    tellProblem = [this](const QString& text) {
-        QMessageBox::warning(this, QStringLiteral("Attention"), text);
-    };
 }
 
 void frmErrorLog::cmdClear_Click() {
@@ -70,12 +65,16 @@ bool frmErrorLog::SaveTo(const QString& path) {
 
 void frmErrorLog::cmdSave_Click() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = chooseSaveFile(
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("Error Log.txt")));
+    const QString path = host_.ChooseExportFile(
+        this, QStringLiteral("Save Error Log"),
+        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("Error Log.txt")),
+        QStringLiteral("Text files (*.txt);;All files (*)"));
     if (path.isEmpty()) return;
     if (!SaveTo(path))
-        tellProblem(QStringLiteral("The error log could not be saved to '") + QDir::toNativeSeparators(path) +
-                    QStringLiteral("'.\nPlease choose another file or folder."));
+        host_.Inform(this, QMessageBox::Warning,
+                     QStringLiteral("The error log could not be saved to '") +
+                         QDir::toNativeSeparators(path) +
+                         QStringLiteral("'.\nPlease choose another file or folder."));
 }
 
 void frmErrorLog::resizeEvent(QResizeEvent* event) {

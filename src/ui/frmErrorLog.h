@@ -4,21 +4,16 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
 
+class DialogHost;
 class QPlainTextEdit;
 class QPushButton;
 
 class frmErrorLog : public QDialog {
     Q_OBJECT
 public:
-    // log: the program's play-error log text, emptied by Clear Log.
-    explicit frmErrorLog(QString& log, QWidget* owner = nullptr);
-
-    // Where "Save..." writes: a full path, "" when the player cancelled. Tests replace the system
-    // dialog; messages go through tellProblem.
-    std::function<QString(const QString& suggested)> chooseSaveFile;
-    std::function<void(const QString& text)> tellProblem;
+    // Shows the program's play-error log text (the host's settings), emptied by Clear Log.
+    explicit frmErrorLog(DialogHost& host, QWidget* owner = nullptr);
 
     void cmdClear_Click();
     // Writes the log to path in one atomic replace; false (and the file untouched) when it failed.
@@ -34,5 +29,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    DialogHost& host_;
     QString& log_;
 };

@@ -1,5 +1,9 @@
 #include "ui/frmGambler.h"
 
+#include "players/Bank.h"
+#include "settings/Settings.h"
+#include "ui/DialogHost.h"
+
 #include "common/ErrorReport.h"
 #include "ui/InputHelpers.h"
 
@@ -11,11 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kAttention = QStringLiteral("Attention");
-} // namespace
+namespace {} // namespace
 
-frmGambler::frmGambler(QWidget* owner) : QDialog(owner) {
+frmGambler::frmGambler(DialogHost& host, QWidget* owner) : QDialog(owner), host_(host) {
     setObjectName(QStringLiteral("frmGambler"));
     setWindowTitle(QStringLiteral("Player"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -82,7 +84,6 @@ frmGambler::frmGambler(QWidget* owner) : QDialog(owner) {
         OKClicked = false;
         reject();
     });
-    ask_ = MessageBoxAsker(this);
 }
 
 void frmGambler::FormLoad() {
@@ -133,13 +134,14 @@ void frmGambler::CmdOk_Click() {
         form.stake = txtStake->text();
         form.balanceEditable = txtBalance->isEnabled() || EditMode == players::EditMode::NewPlayer;
         form.balanceValue = Balance;
-        const players::GamblerCheck r = players::CheckGambler(form, PlayerExists);
+        const Settings& s = host_.settings();
+        const players::GamblerCheck r =
+            players::CheckGambler(form, [&s](const QString& name) { return players::PlayerExists(s, name); });
         txtName->setText(r.name);
         txtBalance->setText(r.balanceText);
         txtStake->setText(r.stakeText);
         for (const players::GamblerNotice& n : r.notices)
-            ask_(n.warning ? QMessageBox::Warning : QMessageBox::Information, kAttention, n.text,
-                 QMessageBox::Ok);
+            host_.Inform(this, n.warning ? QMessageBox::Warning : QMessageBox::Information, n.text);
         if (!r.accepted) {
             if (QLineEdit* edit = box(r.focus)) {
                 edit->setFocus();

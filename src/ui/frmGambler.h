@@ -4,7 +4,6 @@
 // them back when OKClicked is set.
 
 #include "players/PlayerNames.h"
-#include "ui/DialogAsker.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -13,22 +12,21 @@
 class QLineEdit;
 class QPushButton;
 
+class DialogHost;
+
 class frmGambler : public QDialog {
     Q_OBJECT
 public:
-    explicit frmGambler(QWidget* owner = nullptr);
+    explicit frmGambler(DialogHost& host, QWidget* owner = nullptr);
 
     // Set before exec().
     players::EditMode EditMode = players::EditMode::NewPlayer;
     QString GamblersName;
     int32_t Balance = 0;
     int32_t Stake = 0;
-    // Whether a player of a name is known already (for a new player).
-    std::function<bool(const QString&)> PlayerExists;
     // After closing.
     bool OKClicked = false;
 
-    void SetAsker(DialogAsker asker) { ask_ = std::move(asker); }
     // Fills the boxes from the properties (the dialog's load); exec() calls it when it was not called.
     void FormLoad();
     void CmdOk_Click();
@@ -45,6 +43,6 @@ protected:
 
 private:
     QLineEdit* box(players::GamblerBox which) const;
-    DialogAsker ask_;
+    DialogHost& host_;
     bool loaded_ = false;
 };

@@ -40,7 +40,7 @@ void frmMain::mnuErrorLogging_Click(int index) {
         break;
     }
     case 1: {
-        frmErrorLog log(settings_.ErrorLogText, this);
+        frmErrorLog log(dialogHost(), this);
         log.exec();
         Repaint();
         WriteLoggingMode(settings_);

@@ -6,7 +6,6 @@
 #include "settings/PlaySetFiles.h"
 #include "ui/ConfigFileDialog.h"
 
-
 class DialogHost;
 class QComboBox;
 class QLabel;

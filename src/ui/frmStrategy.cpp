@@ -355,9 +355,9 @@ bool frmStrategy::dealerPlaying() const {
 }
 
 void frmStrategy::LoadStrategy(const QString& file) {
-    const QString chosen =
-        file.isEmpty() ? host_.ChooseFile(this, 1, QStringLiteral("Open Basic Strategy"),
-                                                         QStringLiteral("*.BST")) : file;
+    const QString chosen = file.isEmpty() ? host_.ChooseFile(this, 1, QStringLiteral("Open Basic Strategy"),
+                                                             QStringLiteral("*.BST"))
+                                          : file;
     const std::optional<QString> label = ::LoadStrategy(settings_, chosen);
     if (!label) return;
     setName(*label);
@@ -365,8 +365,8 @@ void frmStrategy::LoadStrategy(const QString& file) {
 }
 
 void frmStrategy::SaveStrategy() {
-    const QString chosen = host_.ChooseFile(this, 2, QStringLiteral("Save Basic Strategy"),
-                                             QStringLiteral("*.BST"), true);
+    const QString chosen =
+        host_.ChooseFile(this, 2, QStringLiteral("Save Basic Strategy"), QStringLiteral("*.BST"), true);
     const std::optional<QString> label = ::SaveStrategy(settings_, chosen);
     if (label) setName(*label);
 }
@@ -390,7 +390,6 @@ void frmStrategy::cmdDontUse_Click() {
 }
 
 void frmStrategy::Help_Click() {
-    err::Guarded(QStringLiteral("frmStrategy.Help"), 0, [&] {
-        host_.Tell(this, strategyeditor::HelpText());
-    });
+    err::Guarded(QStringLiteral("frmStrategy.Help"), 0,
+                 [&] { host_.Tell(this, strategyeditor::HelpText()); });
 }

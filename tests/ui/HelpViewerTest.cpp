@@ -82,7 +82,7 @@ void HelpViewerTest::f1InAWindowLeftOpenBesideTheTableOpensItsPage() {
     // The page of a window comes from whoever knows the windows (the table's commands).
     help.SetPageOf([](const QWidget* window) {
         return window->objectName() == QLatin1String("frmSimulate") ? QStringLiteral("simulate.html")
-                                                                     : QString();
+                                                                    : QString();
     });
     QDialog beside(&table); // shown, not run modally, as the Simulate window is
     beside.setObjectName(QStringLiteral("frmSimulate"));

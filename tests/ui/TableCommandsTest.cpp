@@ -1,10 +1,10 @@
 // The table's command rows against the real window: every row is a menu item with its caption, shortcut
 // and icon, every help page it names exists, and F1 in every window it opens shows that window's page.
 
+#include "ui/TableCommands.h"
 #include "WindowFixture.h"
 #include "settings/Settings.h"
 #include "ui/HelpViewer.h"
-#include "ui/TableCommands.h"
 
 #include <QAction>
 #include <QDir>
@@ -88,7 +88,8 @@ void TableCommandsTest::everyRowIsAMenuItem() {
         const QString name = QString::fromLatin1(c.name);
         QAction* a = window_->menuAction(name);
         QVERIFY2(a, c.name);
-        QCOMPARE(a->text(), QString::fromUtf8(c.caption).replace(QLatin1String("%1"), QLatin1String("Feltmore")));
+        QCOMPARE(a->text(),
+                 QString::fromUtf8(c.caption).replace(QLatin1String("%1"), QLatin1String("Feltmore")));
         QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
         QCOMPARE(a->icon().isNull(), !*c.icon);
         QVERIFY2(a->isEnabled(), c.name);
@@ -139,16 +140,18 @@ void TableCommandsTest::f1InEveryWindowShowsItsPage() {
                 look(modal);
                 modal->close();
             });
+            // Whatever the window leaves up after F1 (a question on closing) is closed too.
             std::unique_ptr<ModalCloser> closer;
-            QTimer::singleShot(2000, [&closer] { closer = std::make_unique<ModalCloser>(); });
+            QObject scope;
+            QTimer::singleShot(2000, &scope, [&closer] { closer = std::make_unique<ModalCloser>(); });
             action->trigger();
-            closer.reset();
         }
         QCOMPARE(page, QString::fromLatin1(c.helpPage));
         QFile file(QDir(kHelp).filePath(page));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
-        const QString pageTitle = html.section(QStringLiteral("<title>"), 1).section(QStringLiteral("</title>"), 0, 0);
+        const QString pageTitle =
+            html.section(QStringLiteral("<title>"), 1).section(QStringLiteral("</title>"), 0, 0);
         QCOMPARE(title, pageTitle + QStringLiteral(" \u2014 Feltmore Help"));
         if (help_->Viewer()) help_->Viewer()->close();
     }
@@ -156,12 +159,9 @@ void TableCommandsTest::f1InEveryWindowShowsItsPage() {
 }
 
 void TableCommandsTest::aQuestionOverAWindowHasThatWindowsPage() {
-    QWidget* rules = nullptr;
-    whenModal([&](QWidget* modal) { rules = modal; });
     QString page;
     // A message box over the House Rules is part of them.
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(rules);
+    whenModal([&page](QWidget* rules) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Attention"), QStringLiteral("?"),
                         QMessageBox::Ok, rules);
         page = tablecommands::HelpPageOf(&box);

@@ -29,6 +29,22 @@ struct Asked {
     QString text;
 };
 
+// Records every message box with its icon; questions are answered from a list (Yes when it runs out).
+class AskingHost : public FakeDialogHost {
+public:
+    AskingHost(Settings& s, Table* game, QList<Asked>& asked, QList<QMessageBox::StandardButton>& answers)
+        : FakeDialogHost(s, game), asked_(asked), answers_(answers) {}
+    QMessageBox::StandardButton Ask(QWidget*, QMessageBox::Icon icon, const QString&, const QString& text,
+                                    QMessageBox::StandardButtons) override {
+        asked_.append({icon, text});
+        return answers_.isEmpty() ? QMessageBox::Yes : answers_.takeFirst();
+    }
+
+private:
+    QList<Asked>& asked_;
+    QList<QMessageBox::StandardButton>& answers_;
+};
+
 // A program folder with players, a table over it and a Bank dialog whose questions are recorded and
 // answered from a list (Yes when the list runs out).
 struct BankFixture {
@@ -44,19 +60,10 @@ struct BankFixture {
     void open() {
         table = std::make_unique<Table>(s);
         table->NewGame();
-        bank = std::make_unique<frmBank>(*table);
+        host = std::make_unique<AskingHost>(s, table.get(), asked, answers);
+        bank = std::make_unique<frmBank>(*host);
         bank->Locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        bank->SetAsker([this](QMessageBox::Icon icon, const QString&, const QString& text,
-                              QMessageBox::StandardButtons) {
-            asked.append({icon, text});
-            return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-        });
         bank->RunGambler = [this](frmGambler& g) {
-            g.SetAsker([this](QMessageBox::Icon icon, const QString&, const QString& text,
-                              QMessageBox::StandardButtons) {
-                asked.append({icon, text});
-                return QMessageBox::Ok;
-            });
             seenName = g.txtName->text();
             balanceEnabled = g.txtBalance->isEnabled();
             if (!typed.isEmpty()) {
@@ -78,6 +85,7 @@ struct BankFixture {
     QTemporaryDir home;
     Settings s;
     std::unique_ptr<Table> table;
+    std::unique_ptr<AskingHost> host;
     std::unique_ptr<frmBank> bank;
     QList<Asked> asked;
     QList<QMessageBox::StandardButton> answers;
@@ -133,13 +141,11 @@ void frmBankTest::newPlayerIsCreatedAndShown() {
 }
 
 void frmBankTest::playerDialogKeepsOpenOnABadName() {
-    frmGambler g;
+    Settings s;
     QList<Asked> asked;
-    g.SetAsker(
-        [&asked](QMessageBox::Icon icon, const QString&, const QString& text, QMessageBox::StandardButtons) {
-            asked.append({icon, text});
-            return QMessageBox::Ok;
-        });
+    QList<QMessageBox::StandardButton> answers;
+    AskingHost host(s, nullptr, asked, answers);
+    frmGambler g(host);
     g.FormLoad();
     QCOMPARE(g.txtBalance->text(), QStringLiteral("1000"));
     QCOMPARE(g.txtStake->text(), QStringLiteral("100"));

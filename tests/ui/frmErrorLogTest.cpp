@@ -1,5 +1,7 @@
 #include "ui/frmErrorLog.h"
 
+#include "WindowFixture.h"
+
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,9 +22,11 @@ const QString kLines =
 }
 
 void frmErrorLogTest::showsClearsAndCloses() {
-    QString log = kLines;
+    FakeDialogHost host;
+    QString& log = host.s.ErrorLogText;
+    log = kLines;
     {
-        frmErrorLog window(log);
+        frmErrorLog window(host);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Feltmore Error Log"));
         QCOMPARE(window.txtLog->toPlainText(), kLines);
@@ -34,18 +38,26 @@ void frmErrorLogTest::showsClearsAndCloses() {
         window.cmdOK->click();
         QVERIFY(!window.isVisible());
     }
-    frmErrorLog again(log);
+    frmErrorLog again(host);
     QVERIFY(again.txtLog->toPlainText().isEmpty());
 }
 
 void frmErrorLogTest::savesToAFileOfThePlayersChoice() {
     QTemporaryDir dir;
-    QString log = kLines;
-    frmErrorLog window(log);
-    QStringList problems;
-    QString target = dir.filePath(QStringLiteral("mistakes.txt"));
-    window.chooseSaveFile = [&target](const QString&) { return target; };
-    window.tellProblem = [&problems](const QString& text) { problems << text; };
+    // Where "Save..." writes is the player's choice.
+    class SavingHost : public FakeDialogHost {
+    public:
+        QString ChooseExportFile(QWidget*, const QString&, const QString&, const QString&) override {
+            return target;
+        }
+        QString target;
+    } host;
+    QString& log = host.s.ErrorLogText;
+    log = kLines;
+    frmErrorLog window(host);
+    const QStringList& problems = host.messages;
+    QString& target = host.target;
+    target = dir.filePath(QStringLiteral("mistakes.txt"));
     window.cmdSave->click();
     QVERIFY(problems.isEmpty());
     QFile saved(target);

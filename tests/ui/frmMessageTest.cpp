@@ -16,7 +16,6 @@
 
 namespace {
 
-
 QString longText() {
     QStringList lines;
     for (int i = 1; i <= 40; ++i)

@@ -159,7 +159,7 @@ void frmStrategyTest::useAndStopUsing() {
         auto d = f.open();
         d->cmdUse->click();
         QCOMPARE(f.host.told, QStringList{QStringLiteral("You must Open a Basic Strategy or Save the current "
-                                                        "Strategy before you can enter Training Mode.")});
+                                                         "Strategy before you can enter Training Mode.")});
         QVERIFY(d->isVisible());
         QVERIFY(!f.s.TrainingMode);
 
