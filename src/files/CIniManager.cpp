@@ -20,20 +20,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool IsBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-// Spaces and tabs only: a no-break space is part of a value, as it always was in these files.
-QString TrimBlanks(const QString& s) {
-    qsizetype begin = 0, end = s.size();
-    while (begin < end && IsBlank(s.at(begin)))
-        ++begin;
-    while (end > begin && IsBlank(s.at(end - 1)))
-        --end;
-    return s.mid(begin, end - begin);
-}
-
 QString NumberText(double d) {
     if (d == static_cast<double>(static_cast<int64_t>(d)) && d > -1e15 && d < 1e15)
         return QString::number(static_cast<int64_t>(d));
@@ -298,7 +284,7 @@ int CIniManager::GetSectionEntries(const QString& theSection, IniEntries& theArr
     for (const IniEntry& e : doc->Entries(theSection)) {
         used += static_cast<int>(e.first.size() + 1 + e.second.size() + 1);
         if (used > kMaxSectionBytes) break;
-        QString v = TrimBlanks(e.second.left(kMaxValueLength));
+        QString v = TrimBlanks(QStringView(e.second).left(kMaxValueLength)).toString();
         if (v.isEmpty()) v = BoolText(true);
         theArray.append({e.first, v});
     }
@@ -327,7 +313,7 @@ QString CIniManager::StripComment(const QString& StrIn) {
     const qsizetype semi = StrIn.indexOf(QLatin1Char(';'));
     if (semi == 0) return QString();
     const QString kept = semi > 0 ? StrIn.left(semi) : StrIn;
-    return TrimBlanks(kept);
+    return TrimBlanks(kept).toString();
 }
 
 QString CIniManager::DecodeText(const QByteArray& bytes) {

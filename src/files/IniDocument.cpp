@@ -12,7 +12,8 @@ bool IsBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// Spaces and tabs only: a no-break space is part of a value, as it always was in these files.
+} // namespace
+
 QStringView TrimBlanks(QStringView s) {
     qsizetype begin = 0, end = s.size();
     while (begin < end && IsBlank(s.at(begin)))
@@ -21,6 +22,8 @@ QStringView TrimBlanks(QStringView s) {
         --end;
     return s.mid(begin, end - begin);
 }
+
+namespace {
 
 bool IsBlankLine(QStringView s) {
     return TrimBlanks(s).isEmpty();

@@ -240,14 +240,7 @@ void Loader::trainingAndCounting() {
     });
     // The label is set once, from the modes as they ended up: a counting mode switched off for want of a
     // file must not leave "Basic/Counting", nor a reload with both modes off leave the old word.
-    step(1220, [&] {
-        if (s_.CountingMode)
-            hooks_.UpdateTrainingMode(CountingTrainingWord(s_));
-        else if (s_.TrainingMode)
-            hooks_.UpdateTrainingMode(StrategyTrainingWord(s_));
-        else
-            hooks_.UpdateTrainingMode(QStringLiteral("OFF"));
-    });
+    step(1220, [&] { hooks_.UpdateTrainingMode(TrainingWord(s_)); });
 }
 
 void Loader::currentPlayer() {

@@ -28,14 +28,14 @@ vb::VbError NotWritten() {
 
 } // namespace
 
-QString StrategyTrainingWord(const Settings& s) {
+QString TrainingWord(const Settings& s, OffWord off) {
+    if (s.TrainingMode) {
+        if (s.LoggingMode) return QStringLiteral("Error Logging");
+        return s.CountingMode ? QStringLiteral("Basic/Counting") : QStringLiteral("Basic");
+    }
     if (s.LoggingMode) return QStringLiteral("Error Logging");
-    return s.CountingMode ? QStringLiteral("Basic/Counting") : QStringLiteral("Basic");
-}
-
-QString CountingTrainingWord(const Settings& s) {
-    if (s.LoggingMode) return QStringLiteral("Error Logging");
-    return s.TrainingMode ? QStringLiteral("Basic/Counting") : QStringLiteral("Counting");
+    if (s.CountingMode) return QStringLiteral("Counting");
+    return off == OffWord::Title ? QStringLiteral("Off") : QStringLiteral("OFF");
 }
 
 std::optional<QString> LoadStrategy(Settings& s, const QString& file) {
@@ -74,7 +74,7 @@ UseOutcome UseStrategy(Settings& s) {
         }
         s.TrainingMode = true;
         out.used = true;
-        out.trainingWord = StrategyTrainingWord(s);
+        out.trainingWord = TrainingWord(s);
         s.SettingsIni.SaveSetting(config::kOptions, kTrainingMode, true);
         s.SettingsIni.SaveSetting(config::kOptions, QStringLiteral("BasicStrategy"),
                                   paths::StoredDataPath(s.BasicStrategy));
@@ -88,7 +88,7 @@ QString StopUsingStrategy(Settings& s) {
         s.TrainingMode = false;
         s.LoggingMode = false;
         s.BasicStrategy.clear();
-        word = s.CountingMode ? QStringLiteral("Counting") : QStringLiteral("OFF");
+        word = TrainingWord(s);
         s.Strategy.Clear();
         s.SettingsIni.SaveSetting(config::kOptions, kTrainingMode, false);
         s.GameOptionsIni.SaveTrueFalseSetting(config::kOptions, QStringLiteral("LoggingMode"), false);
@@ -105,7 +105,7 @@ UseOutcome StartLogging(Settings& s) {
         }
         s.LoggingMode = true;
         out.used = true;
-        out.trainingWord = QStringLiteral("Error Logging");
+        out.trainingWord = TrainingWord(s);
         WriteLoggingMode(s);
     });
     return out;
@@ -115,10 +115,7 @@ QString StopLogging(Settings& s) {
     QString word;
     err::Guarded(QStringLiteral("frmMain.mnuErrorLogging_Click"), 0, [&] {
         s.LoggingMode = false;
-        if (s.TrainingMode)
-            word = s.CountingMode ? QStringLiteral("Basic/Counting") : QStringLiteral("Basic");
-        else
-            word = s.CountingMode ? QStringLiteral("Counting") : QStringLiteral("Off");
+        word = TrainingWord(s, OffWord::Title);
         WriteLoggingMode(s);
     });
     return word;
@@ -175,7 +172,7 @@ UseOutcome UseCountingSystem(Settings& s, const CountingSystemValues& dialog) {
         s.StartCount = dialog.StartCount;
         s.CountValues = dialog.CountValues;
         out.used = true;
-        out.trainingWord = CountingTrainingWord(s);
+        out.trainingWord = TrainingWord(s);
         s.SettingsIni.SaveSetting(config::kOptions, kCountingMode, true);
         s.SettingsIni.SaveSetting(config::kOptions, QStringLiteral("CountingSystem"),
                                   paths::StoredDataPath(s.CountingSystem));
@@ -189,10 +186,7 @@ QString StopUsingCountingSystem(Settings& s) {
         s.CountingMode = false;
         s.CountingSystem.clear();
         s.StartCount = 0;
-        if (s.LoggingMode)
-            word = QStringLiteral("Error Logging");
-        else
-            word = s.TrainingMode ? QStringLiteral("Basic") : QStringLiteral("OFF");
+        word = TrainingWord(s);
         s.SettingsIni.SaveSetting(config::kOptions, kCountingMode, false);
         s.CountValues.fill(0);
     });

@@ -64,10 +64,12 @@ UseOutcome UseCountingSystem(Settings& settings, const CountingSystemValues& dia
 // "Stop Using": counting off, values 0. The table sets its running count to 0. Returns the training word.
 QString StopUsingCountingSystem(Settings& settings);
 
-// The training words: after a strategy is put in use ("Error Logging", "Basic/Counting", "Basic") and after
-// a counting system is ("Error Logging", "Basic/Counting", "Counting").
-QString StrategyTrainingWord(const Settings& settings);
-QString CountingTrainingWord(const Settings& settings);
+// The word after "Training:" on the status panel for the modes in force: with a strategy in use
+// "Error Logging" while logging, else "Basic/Counting" or "Basic"; otherwise "Error Logging" while logging,
+// "Counting" with a counting system, else off. Off is spelt "OFF" where the window starts and after the
+// dialogs' Stop Using, "Off" after Stop Logging and on a new game, as the table has always shown it.
+enum class OffWord { Capitals, Title };
+QString TrainingWord(const Settings& settings, OffWord off = OffWord::Capitals);
 
 inline const QString kNoStrategyMessage = QStringLiteral(
     "You must Open a Basic Strategy or Save the current Strategy before you can enter Training Mode.");

@@ -120,7 +120,6 @@ public:
     void DoubleDown();
     void Split();
     void Surrender();
-    static QString MoveName(const QString& move);
 
     // ---------------------------------------------------------------- insurance, dealer, settlement
     void HandleInsurance(bool message);

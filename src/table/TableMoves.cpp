@@ -27,15 +27,6 @@ private:
 
 } // namespace
 
-QString Table::MoveName(const QString& move) {
-    if (move == QStringLiteral("S")) return QStringLiteral("Stood");
-    if (move == QStringLiteral("H")) return QStringLiteral("Hit");
-    if (move == QStringLiteral("D")) return QStringLiteral("Doubled");
-    if (move == QStringLiteral("P")) return QStringLiteral("Split");
-    if (move == QStringLiteral("R")) return QStringLiteral("Surrendered");
-    return QString();
-}
-
 // ------------------------------------------------------------------------------------------ helpers
 
 PayInMode Table::LossModeAgainstBlackJack(int handNumber, const HandPtr& hand) const {

@@ -9,6 +9,7 @@
 #include "common/Vb.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
+#include "settings/TrainingFiles.h"
 
 #include <QLocale>
 
@@ -55,16 +56,7 @@ void Table::NewHand() {
         HandPlayed = true;
         settledHands_.clear();
     });
-    step(3, [&] {
-        QString word;
-        if (settings_.TrainingMode)
-            word = settings_.LoggingMode    ? QStringLiteral("Error Logging")
-                   : settings_.CountingMode ? QStringLiteral("Basic/Counting")
-                                            : QStringLiteral("Basic");
-        else
-            word = settings_.CountingMode ? QStringLiteral("Counting") : QStringLiteral("Off");
-        view_->UpdateTrainingMode(word);
-    });
+    step(3, [&] { view_->UpdateTrainingMode(TrainingWord(settings_, OffWord::Title)); });
     step(4, [&] {
         if (!Deck) {
             GameInProgress = false;

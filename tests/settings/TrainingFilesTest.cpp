@@ -198,3 +198,35 @@ TEST_F(TrainingFilesTest, StopLoggingWords) {
 }
 
 } // namespace
+
+// Every place the status panel's training word is set asks the one function; its spelling of "off" is the
+// caller's, as each screen has always shown it.
+TEST(TrainingWord, EachCombinationOfModes) {
+    const struct {
+        bool training, logging, counting;
+        OffWord off;
+        const char* word;
+    } cases[] = {
+        {.training = true,
+         .logging = true,
+         .counting = true,
+         .off = OffWord::Capitals,
+         .word = "Error Logging"},
+        {.training = true,
+         .logging = false,
+         .counting = true,
+         .off = OffWord::Capitals,
+         .word = "Basic/Counting"},
+        {.training = true, .logging = false, .counting = false, .off = OffWord::Title, .word = "Basic"},
+        {.training = false, .logging = false, .counting = true, .off = OffWord::Title, .word = "Counting"},
+        {.training = false, .logging = false, .counting = false, .off = OffWord::Capitals, .word = "OFF"},
+        {.training = false, .logging = false, .counting = false, .off = OffWord::Title, .word = "Off"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.TrainingMode = c.training;
+        s.LoggingMode = c.logging;
+        s.CountingMode = c.counting;
+        EXPECT_EQ(TrainingWord(s, c.off), QString::fromLatin1(c.word)) << c.word;
+    }
+}
