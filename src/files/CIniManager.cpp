@@ -1,5 +1,7 @@
 #include "files/CIniManager.h"
 
+#include "files/TrimBlanks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

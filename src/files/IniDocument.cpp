@@ -1,6 +1,7 @@
 #include "files/IniDocument.h"
 
 #include "files/CIniManager.h"
+#include "files/TrimBlanks.h"
 
 #include <QFile>
 

@@ -14,10 +14,6 @@
 #include <optional>
 #include <vector>
 
-// Spaces and tabs off both ends of a name or value: a no-break space is part of a value, as it always
-// was in these files.
-QStringView TrimBlanks(QStringView s);
-
 using IniEntry = QPair<QString, QString>;
 using IniEntries = QList<IniEntry>;
 

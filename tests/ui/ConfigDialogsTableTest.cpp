@@ -2,6 +2,7 @@
 // table.
 
 #include "settings/Settings.h"
+#include "WindowFixture.h"
 #include "table/Table.h"
 #include "ui/InputHelpers.h"
 #include "ui/PicturePanel.h"
@@ -73,13 +74,8 @@ void ConfigDialogsTableTest::init() {
     write(home_->path() + QStringLiteral("/Data/TBX.DAT"),
           "[Messages]\r\nTours=False\r\nColors=False\r\nResolution=False\r\nNoSoundCard=False\r\n"
           "NoCurrentPlayer=False\r\n");
-    frmMain::Options options;
-    options.programFolder = home_->path();
-    options.startupNotices = false;
-    options.audio = false;
     // Every case builds a window; the artwork painted for the first is read back by the others.
-    options.artworkCache = artwork_.path();
-    window_ = std::make_unique<frmMain>(options);
+    window_ = std::make_unique<frmMain>(TestWindowOptions(home_->path(), artwork_.path()));
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());
     window_->show();

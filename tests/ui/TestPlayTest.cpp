@@ -1,4 +1,5 @@
 #include "common/Durations.h"
+#include "WindowFixture.h"
 #include "files/CIniManager.h"
 #include "players/PlayerProfile.h"
 #include "table/Table.h"
@@ -42,11 +43,7 @@ void TestPlayTest::init() {
     home_ = std::make_unique<QTemporaryDir>();
     QVERIFY(home_->isValid());
     QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("Data")));
-    frmMain::Options options;
-    options.programFolder = home_->path();
-    options.startupNotices = false;
-    options.audio = false;
-    window_ = std::make_unique<frmMain>(options);
+    window_ = std::make_unique<frmMain>(TestWindowOptions(home_->path()));
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());
     Settings& s = window_->settings();

@@ -2,6 +2,7 @@
 // bet plate, and what the game holds afterwards.
 
 #include "common/ErrorReport.h"
+#include "WindowFixture.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "training/strategy/Advisor.h"
@@ -118,13 +119,8 @@ void frmMainInputTest::init() {
     home_ = new QTemporaryDir;
     QVERIFY(home_->isValid());
     QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("Data")));
-    frmMain::Options options;
-    options.programFolder = home_->path();
-    options.startupNotices = false;
-    options.audio = false;
     // Every case builds a window; the artwork painted for the first is read back by the others.
-    options.artworkCache = artwork_.path();
-    window_ = std::make_unique<frmMain>(options);
+    window_ = std::make_unique<frmMain>(TestWindowOptions(home_->path(), artwork_.path()));
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());
     window_->resize(771, 490);

@@ -73,12 +73,8 @@ private:
 };
 
 std::unique_ptr<frmMain> frmMainTest::makeWindow(QStringList decks) {
-    frmMain::Options options;
-    options.programFolder = home_->path();
-    options.startupNotices = false;
-    options.audio = false;
     // Every case builds a window; the artwork painted for the first is read back by the others.
-    options.artworkCache = artwork_.path();
+    frmMain::Options options = TestWindowOptions(home_->path(), artwork_.path());
     options.deckFiles = std::move(decks);
     return std::make_unique<frmMain>(options);
 }

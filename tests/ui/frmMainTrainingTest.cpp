@@ -72,13 +72,8 @@ void frmMainTrainingTest::init() {
     QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("Data")));
     QVERIFY(QFile::copy(QStringLiteral(FELTMORE_SOURCE_ASSETS "/Data/Single Deck.BST"),
                         home_->filePath(QStringLiteral("Data/Single Deck.BST"))));
-    frmMain::Options options;
-    options.programFolder = home_->path();
-    options.startupNotices = false;
-    options.audio = false;
     // Every case builds a window; the artwork painted for the first is read back by the others.
-    options.artworkCache = artwork_.path();
-    window_ = std::make_unique<frmMain>(options);
+    window_ = std::make_unique<frmMain>(TestWindowOptions(home_->path(), artwork_.path()));
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());
     window_->resize(771, 490);
