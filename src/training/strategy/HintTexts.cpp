@@ -44,8 +44,12 @@ QString MoveGerund(Move move) {
 
 QString CostText(Move played, double cost) {
     const double percent = 100.0 * cost;
+    if (percent <= -0.05)
+        return QStringLiteral(
+                   "For the cards left in the shoe, %1 is the better move here: the count favours it.")
+            .arg(MoveGerund(played).toLower());
     if (percent < 0.05)
-        return QStringLiteral("For the cards left in the shoe, %1 is as good here: the count favours it.")
+        return QStringLiteral("For the cards left in the shoe, %1 is as good here.")
             .arg(MoveGerund(played).toLower());
     return QStringLiteral("%1 here costs %2 % of your bet.").arg(MoveGerund(played)).arg(percent, 0, 'f', 1);
 }

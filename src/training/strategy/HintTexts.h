@@ -20,8 +20,8 @@ QString HintLogLine(const PlaySituation& situation, const QString& recommended);
 QString MoveGerund(Move move);
 
 // What playing `played` instead of the strategy's move costs, per unit of the hand's bet, as the refusal
-// and the log say it: "Hitting here costs 4.1 % of your bet." A cost that rounds to nothing or less says
-// that the cards left favour the move after all.
+// and the log say it: "Hitting here costs 4.1 % of your bet." A cost that rounds to nothing says the move
+// is as good for the cards left; a gain, that the count favours it.
 QString CostText(Move played, double cost);
 
 } // namespace advice
