@@ -58,10 +58,9 @@ TrainingAids::TrainingAids(frmMain& window, QMenu* training, const AddCommand& a
     connect(hint, &QAction::triggered, this, [this] { Hint(); });
     showOddsAction_ = add(training, "mnuShowOdds", "Show the &Odds", "", "");
     showOddsAction_->setCheckable(true);
-    showOdds_ = window_.settings().SettingsIni.GetSetting(QStringLiteral("Options"), kOddsKey, 0) ==
-                QLatin1String("1");
-    showOddsAction_->setChecked(showOdds_);
     connect(showOddsAction_, &QAction::toggled, this, [this](bool on) { SetShowOdds(on); });
+    // The menu is built before the settings are read: the choice is read when first needed.
+    connect(training, &QMenu::aboutToShow, this, [this] { ReadShowOdds(); });
     QAction* chart = add(training, "mnuStrategyChart", "S&trategy Chart", "", "Strategy");
     connect(chart, &QAction::triggered, this, [this] { OpenChart(); });
 
@@ -176,7 +175,17 @@ void TrainingAids::ComputeStrategy(const analysis::GameRules& rules) {
     worker->start(QThread::LowPriority);
 }
 
+void TrainingAids::ReadShowOdds() {
+    const CIniManager& tbx = window_.settings().SettingsIni;
+    if (showOddsRead_ || tbx.path().isEmpty()) return;
+    showOddsRead_ = true;
+    showOdds_ = tbx.GetSetting(QStringLiteral("Options"), kOddsKey, 0) == QLatin1String("1");
+    const QSignalBlocker quiet(showOddsAction_);
+    showOddsAction_->setChecked(showOdds_);
+}
+
 void TrainingAids::Refresh() {
+    ReadShowOdds();
     const std::optional<Decision> d = CurrentDecision();
     if (!d) {
         panel_->Clear();
@@ -238,6 +247,7 @@ void TrainingAids::Hint() {
 }
 
 void TrainingAids::SetShowOdds(bool on) {
+    showOddsRead_ = true;
     showOdds_ = on;
     if (showOddsAction_ && showOddsAction_->isChecked() != on) {
         const QSignalBlocker quiet(showOddsAction_);

@@ -76,6 +76,7 @@ private:
     const StrategyTables* StrategyInUse(QString* source, bool wait);
     void ComputeStrategy(const analysis::GameRules& rules);
     void Refresh();
+    void ReadShowOdds();
     void PlacePanel();
     void ShowSessionRecord();
 
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<OddsWorker> worker_;
     QAction* showOddsAction_ = nullptr;
     bool showOdds_ = false;
+    bool showOddsRead_ = false;
 
     std::optional<Decision> asked_;    // the decision of the newest odds question
     std::optional<Decision> shownFor_; // the decision the shown odds belong to

@@ -26,10 +26,12 @@ private slots:
     void hintShowsTheMoveWithoutMakingIt();
     void hintOutsideTrainingUsesTheComputedStrategy();
     void oddsAppearForADealtHandAndFollowTheShoe();
+    void showTheOddsIsRememberedForTheNextStart();
     void aWrongMoveSaysWhatItCosts();
     void chartFollowsTheHandAndItsSplits();
 
 private:
+    void openWindow();
     // Single Deck in use, a game started with a bet of the table minimum.
     void startGame(bool training);
     // Stacks the shoe, bets and deals with the keys; whether the hand waits for the player.
@@ -67,11 +69,16 @@ void TrainingAidsTest::init() {
     QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("Data")));
     QVERIFY(QFile::copy(QStringLiteral(FELTMORE_SOURCE_ASSETS "/Data/Single Deck.BST"),
                         home_->filePath(QStringLiteral("Data/Single Deck.BST"))));
+    openWindow();
+}
+
+void TrainingAidsTest::openWindow() {
     frmMain::Options options;
     options.programFolder = home_->path();
     options.startupNotices = false;
     options.audio = false;
     options.artworkCache = artwork_.path();
+    window_.reset();
     window_ = std::make_unique<frmMain>(options);
     if (CardImages::DefaultDeckFiles().filter(QStringLiteral("svgz")).isEmpty()) QSKIP("no card deck");
     QVERIFY(window_->Form_Load());
@@ -172,6 +179,15 @@ void TrainingAidsTest::oddsAppearForADealtHandAndFollowTheShoe() {
     QCOMPARE(
         window_->settings().SettingsIni.GetSetting(QStringLiteral("Options"), QStringLiteral("ShowOdds")),
         QStringLiteral("0"));
+}
+
+void TrainingAidsTest::showTheOddsIsRememberedForTheNextStart() {
+    action("mnuShowOdds")->trigger();
+    openWindow();
+    startGame(true);
+    QVERIFY(deal({"10", "9", "6", "7", "10"}));
+    QTRY_VERIFY(aids().oddsPanel()->isVisible() && !aids().oddsPanel()->Lines().isEmpty());
+    QVERIFY(action("mnuShowOdds")->isChecked());
 }
 
 void TrainingAidsTest::aWrongMoveSaysWhatItCosts() {
