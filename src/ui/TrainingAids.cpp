@@ -2,6 +2,7 @@
 
 #include "analysis/ExactAnalysis.h"
 #include "common/Vb.h"
+#include "players/DecisionRecords.h"
 #include "table/Table.h"
 #include "training/strategy/HintTexts.h"
 #include "ui/OddsPanel.h"
@@ -300,6 +301,9 @@ void TrainingAids::MoveJudged(bool matched, std::optional<double> cost) {
     ++sessionMoves_;
     if (matched) ++sessionMatched_;
     if (cost && *cost > 0) sessionCost_ += *cost;
+    // The lifetime record goes into the profile with the round's results.
+    if (Table* t = window_.table())
+        if (players::PlayerRecord* record = t->CurrentPlayerRecord()) players::AddDecision(*record, matched);
     ShowSessionRecord();
 }
 
