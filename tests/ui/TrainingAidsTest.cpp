@@ -129,6 +129,12 @@ void TrainingAidsTest::hintShowsTheMoveWithoutMakingIt() {
     QVERIFY(table().HandInPlay);
     QCOMPARE(table().PlayerHand->Count(), 2);
     QCOMPARE(aids().sessionMoves(), 0);
+    // In logging mode the hint is logged as a hint, not as a mistake.
+    window_->menuAction(QStringLiteral("mnuStartLogging"))->trigger();
+    QVERIFY(window_->settings().LoggingMode);
+    QTest::keyClick(window_->picFelt, '?');
+    QCOMPARE(window_->settings().ErrorLogText,
+             QStringLiteral("Player 10 2  vs Dealer's 6     Hint: Stand.\n"));
     key(Qt::Key_S);
     QVERIFY(!table().HandInPlay);
     QCOMPARE(aids().sessionMoves(), 1);
