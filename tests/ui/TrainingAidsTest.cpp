@@ -29,6 +29,7 @@ private slots:
     void showTheOddsIsRememberedForTheNextStart();
     void aWrongMoveSaysWhatItCosts();
     void chartFollowsTheHandAndItsSplits();
+    void onlyTheNewestQuestionIsAnswered();
 
 private:
     void openWindow();
@@ -228,6 +229,35 @@ void TrainingAidsTest::chartFollowsTheHandAndItsSplits() {
     QCOMPARE(table().Hands->Count(), 2);
     QTRY_COMPARE(chart->shownKind(), StrategyKind::Hard);
     QCOMPARE(chart->litCell(), QPoint(StrategyTables::Column(6), StrategyTables::HardRow(11)));
+}
+
+void TrainingAidsTest::onlyTheNewestQuestionIsAnswered() {
+    OddsWorker worker;
+    QList<quint64> answered;
+    std::optional<analysis::MoveOdds> last;
+    worker.answered = [&](quint64 id, const std::optional<analysis::MoveOdds>& odds) {
+        answered << id;
+        last = odds;
+    };
+    analysis::GameRules rules;
+    rules.decks = 8;
+    analysis::OddsQuestion q;
+    q.up = 10;
+    quint64 newest = 0;
+    // Three questions while the window is busy: the earlier two are worked on or skipped, never shown.
+    for (const std::vector<int>& hand : {std::vector<int>{8, 8}, {10, 2}, {10, 6}}) {
+        q.hand = hand;
+        std::vector<int> out = hand;
+        out.push_back(10);
+        q.unseen = *analysis::UnseenCards(8, out);
+        newest = worker.Ask(rules, q);
+        QVERIFY(worker.busy());
+    }
+    QTRY_COMPARE(answered, QList<quint64>{newest});
+    QVERIFY(!worker.busy());
+    QVERIFY(last && !last->split && last->surrender.has_value() == rules.lateSurrender);
+    QTest::qWait(100);
+    QCOMPARE(answered.size(), 1);
 }
 
 QTEST_MAIN(TrainingAidsTest)
