@@ -18,6 +18,8 @@ const Command kCommands[] = {
      RunStrategy},
     {"run", "simulate the rules with a strategy, a count, a bet ramp and index plays", kRunUsage,
      RunSimulate},
+    {"indices", "index numbers of plays for a count and the rules, as an index file", kIndicesUsage,
+     RunIndices},
 };
 
 } // namespace
