@@ -1,5 +1,6 @@
 #include "ui/SimulateCountChart.h"
 
+#include <QFont>
 #include <QPen>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -32,7 +33,14 @@ void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount)
     Clear(chart);
     chart->setTitle(trueCount ? QStringLiteral("EV and rounds by true count")
                               : QStringLiteral("EV and rounds by running count"));
-    const std::vector<sim::CountRow> rows = sim::CountRows(table, 0.002);
+    // A readable axis holds fifteen counts or so: thin tails are joined more boldly until it does (a
+    // single deck's true counts spread far wider than a shoe's).
+    double thin = 0.002;
+    std::vector<sim::CountRow> rows = sim::CountRows(table, thin);
+    while (rows.size() > 15 && thin < 0.2) {
+        thin *= 1.5;
+        rows = sim::CountRows(table, thin);
+    }
     if (rows.empty()) return;
 
     auto* share = new QBarSet(QStringLiteral("Rounds (%)"));
@@ -45,21 +53,24 @@ void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount)
     dots->setMarkerSize(6);
     dots->setColor(QColor(0xc0, 0x30, 0x20));
     dots->setBorderColor(QColor(0xc0, 0x30, 0x20));
-    QStringList labels;
+    // An empty category at either end: the axis cuts the labels of its end categories short ("...").
+    QStringList labels{QStringLiteral(" ")};
+    *share << 0;
     double most = 0, evLow = 0, evHigh = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const sim::CountRow& r = rows[i];
         *share << 100 * r.share;
         most = std::max(most, 100 * r.share);
         const double percent = 100 * r.ev;
-        ev->append(static_cast<double>(i), percent);
-        dots->append(static_cast<double>(i), percent);
+        ev->append(static_cast<double>(i + 1), percent);
+        dots->append(static_cast<double>(i + 1), percent);
         evLow = std::min(evLow, percent);
         evHigh = std::max(evHigh, percent);
-        labels << (r.orLess   ? QStringLiteral("≤%1").arg(r.count)
-                   : r.orMore ? QStringLiteral("≥%1").arg(r.count)
-                              : QString::number(r.count));
+        // The end bars hold every count beyond them; the axis title says so, as "≤-7" would not fit a bar.
+        labels << QString::number(r.count);
     }
+    labels << QStringLiteral("  ");
+    *share << 0;
     auto* bars = new QBarSeries;
     bars->append(share);
     bars->setBarWidth(0.7);
@@ -69,7 +80,12 @@ void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount)
 
     auto* x = new QBarCategoryAxis;
     x->append(labels);
-    x->setTitleText(trueCount ? QStringLiteral("True count") : QStringLiteral("Running count"));
+    x->setTitleText((trueCount ? QStringLiteral("True count") : QStringLiteral("Running count")) +
+                    QStringLiteral(" (the end bars hold the counts beyond)"));
+    // A label must fit the width of a bar, or the axis writes "..." instead.
+    QFont small = x->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    x->setLabelsFont(small);
     auto* left = new QValueAxis;
     left->setTitleText(QStringLiteral("Rounds (%)"));
     left->setLabelFormat(QStringLiteral("%.0f"));
@@ -92,4 +108,7 @@ void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount)
         s->attachAxis(x);
         s->attachAxis(right);
     }
+    // The line's points would narrow the axis to their own span, cutting the end bars (and their labels)
+    // in half: the axis keeps every category whole.
+    x->setRange(labels.front(), labels.back());
 }

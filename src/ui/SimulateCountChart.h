@@ -7,7 +7,8 @@
 class QChart;
 class QString;
 
-// Clears the chart and draws the table; counts met in under 0.2 % of the rounds join their neighbours.
+// Clears the chart and draws the table; counts met in under 0.2 % of the rounds (more where that leaves too
+// many to label) join their neighbours.
 void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount);
 
 // The chart's title and a note in place of the figures, for a run without a count.

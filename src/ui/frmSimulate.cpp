@@ -73,11 +73,13 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     lblSetup = new QLabel;
     lblSetup->setObjectName(QStringLiteral("lblSetup"));
     lblSetup->setWordWrap(true);
-    QString setupText = QStringLiteral("The rules and options in force, %1 decks, shuffle at %2 cards left.\n"
-                                       "Strategy: %3.\n")
-                            .arg(setup_.config.rules.decks)
-                            .arg(std::max(0, setup_.config.rules.shufflePoint))
-                            .arg(setup_.strategyName);
+    QString setupText =
+        QStringLiteral("The rules and options in force, %1 deck%2, shuffle at %3 cards left.\n"
+                       "Strategy: %4.\n")
+            .arg(setup_.config.rules.decks)
+            .arg(setup_.config.rules.decks == 1 ? "" : "s")
+            .arg(std::max(0, setup_.config.rules.shufflePoint))
+            .arg(setup_.strategyName);
     setupText += counting ? QStringLiteral("Count: %1, by the %2 count.")
                                 .arg(setup_.countName, setup_.config.byTrueCount ? "true" : "running")
                           : QStringLiteral("No counting system in use: flat bets of one unit.");
