@@ -61,6 +61,9 @@ int CardValue(const QString& text) {
 
 std::optional<HandKey> ParseHand(const QString& text) {
     const QString t = text.trimmed().toUpper();
+    // "22".."99" are pairs, as no hard total is written so; "11" stays hard 11 (aces are "AA").
+    if (t.size() == 2 && t[0] == t[1] && t[0] >= QLatin1Char('2') && t[0] <= QLatin1Char('9'))
+        return HandKey{StrategyKind::Pairs, t[0].digitValue()};
     bool ok = false;
     const int total = t.toInt(&ok);
     if (ok) {

@@ -56,6 +56,13 @@ TEST(IndexPlays, ParsesHandsUpCardsCountsAndMoves) {
     for (const char* again : {"16v10:2:S", "Insurance:2", "15vA:3:R"})
         EXPECT_NE(sim::ParseIndexLine(QString::fromLatin1(again), plays), QString()) << again;
     EXPECT_EQ(sim::ParseIndexLine(QStringLiteral("16v10:3:R"), plays), QString());
+    // Pairs of twos to nines are written as two digits; "11" is the hard total.
+    ASSERT_EQ(sim::ParseIndexLine(QStringLiteral("88vT:2:R"), plays), QString());
+    ASSERT_EQ(sim::ParseIndexLine(QStringLiteral("11v5:-9:D"), plays), QString());
+    EXPECT_EQ(plays.plays[plays.plays.size() - 2].hand.kind, StrategyKind::Pairs);
+    EXPECT_EQ(plays.plays[plays.plays.size() - 2].hand.key, 8);
+    EXPECT_EQ(plays.plays.back().hand.kind, StrategyKind::Hard);
+    EXPECT_EQ(plays.plays.back().hand.key, 11);
 }
 
 TEST(IndexPlays, TheShippedHiLoSetReads) {
