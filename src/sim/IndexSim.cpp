@@ -268,8 +268,10 @@ public:
         for (int rank = 1; rank <= 13; ++rank)
             tags_[rank] = config.counting.CountValues[static_cast<size_t>(ValueOf(rank))];
         total_ = shoe_.totalCards();
-        const int point = std::max(config.rules.shufflePoint, 0);
-        lastDepth_ = std::max(0, total_ - std::max(point + 1, 20));
+        // Situations lie where rounds start: before the shuffle point, with cards enough for a round; a shoe
+        // shuffled after every round meets them all at its top.
+        const int point = config.rules.shufflePoint;
+        lastDepth_ = point < 0 ? 0 : std::max(0, total_ - std::max(point + 1, 20));
         totals_.perQuestion.resize(config.questions.size());
         groupQuestions();
         pos_ = total_; // a fresh shoe first

@@ -19,6 +19,7 @@ printf '[Options]\r\nNumDecks=6\r\n' > "$work/plain.OPT"
 printf '[System]\r\nStartCount=0\r\n' > "$work/zero.CSY"
 printf '16v10:0:S\n12v3:2:S\n16v10:1:S\n' > "$work/twice.IDX"
 truncate -s 17M "$work/huge.HRL"
+printf '[House Rules]\r\nSurrender=1\r\n' > "$work/nosurrender.HRL"
 printf '[House Rules]\r\nResplitAces=1\r\nDrawToSplitAce=0\r\nSurrender=2\r\n' > "$work/rsa.HRL"
 
 rules=(--rules "$DATA/Six Deck Shoe.HRL" --decks 6)
@@ -71,6 +72,15 @@ check "rate per processor-second" 0 '"rounds_per_cpu_second": [0-9]' run "${rule
 check "trip rounds have their own help line" 0 "^  --trip-rounds N " run --help
 check "split aces never resplit without a draw" 0 "one card to split aces, so never resplit" \
     exact --rules "$work/rsa.HRL" --decks 6
+
+check "indices need a count" 2 "indices go by a count" indices "${rules[@]}" --plays 16v10
+check "indices of a play the rules refuse" 2 "the rules do not allow surrender" \
+    indices --rules "$work/nosurrender.HRL" --decks 6 "${count[@]}" --plays 15v10:R
+check "indices written as a file" 0 "Written to" indices "${rules[@]}" "${count[@]}" --plays Insurance,12v4 \
+    --rounds 40000 --seed 5 --quiet --out "$work/mine.IDX"
+check "the written file plays" 0 "insurance at \+[0-9], 1 index plays" run "${rules[@]}" "${count[@]}" \
+    --indices "$work/mine.IDX" --rounds 10k --quiet
+check "optimal ramp needs a spread" 2 "--optimal-ramp needs --spread" run "${rules[@]}" "${count[@]}" --optimal-ramp --bankroll 500
 
 # Ctrl-C: the run stops within moments and prints what it played.
 "$SIM" run "${rules[@]}" --rounds 50G --threads 1 --seed 3 --quiet > "$work/out" 2>&1 &
