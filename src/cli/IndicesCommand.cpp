@@ -248,6 +248,9 @@ int RunIndices(const QStringList& arguments) {
                 bool precise = dealt >= 4 * batch || dealt >= perStream;
                 int found = 0, reached = 0;
                 for (const sim::IndexAnswer& a : answers) {
+                    // A play asked by name and not yet told apart from noise keeps the run going; --all
+                    // asks about many that never change.
+                    if (!a.found && !a.outside && !io.all) precise = false;
                     if (!a.found) continue;
                     ++found;
                     if (a.se <= io.targetSe)

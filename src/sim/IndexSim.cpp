@@ -620,6 +620,7 @@ std::vector<IndexAnswer> Answer(const IndexConfig& config, const IndexStreamTota
             a.why = QStringLiteral("the difference does not change steadily with the count");
         } else if (crossing < low - 0.5 || crossing > high + 1) {
             const bool firstAtLow = fit.alpha + fit.beta * low > 0;
+            a.outside = true;
             a.why = QStringLiteral("%1 is better at every count from %2 to %3")
                         .arg((MoveLetter(firstAtLow ? q.first : q.other)))
                         .arg(low)

@@ -103,6 +103,7 @@ struct IndexAnswer {
     IndexQuestion question;
     bool found = false;
     QString why;             // when not found
+    bool outside = false;    // not found because one move wins at every count of the range
     Move high = Move::Stand; // the move at the index or more
     Move low = Move::Hit;    // the move below it
     double crossing = 0;     // the count where the two moves are worth the same
