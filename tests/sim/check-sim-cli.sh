@@ -85,7 +85,9 @@ check "optimal ramp needs a spread" 2 "--optimal-ramp needs --spread" run "${rul
 # Ctrl-C: the run stops within moments and prints what it played.
 "$SIM" run "${rules[@]}" --rounds 50G --threads 1 --seed 3 --quiet > "$work/out" 2>&1 &
 pid=$!
-sleep 2
+# The rounds start on a thread of their own once the rules are read (which takes a while on a busy machine).
+for _ in $(seq 1 600); do [ "$(ls /proc/$pid/task 2>/dev/null | wc -l)" -ge 2 ] && break; sleep 0.1; done
+sleep 1
 kill -INT "$pid"
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
