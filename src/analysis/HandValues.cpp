@@ -219,7 +219,7 @@ UpCardValues::Context& UpCardValues::ContextOf(const Counts& extra, bool split, 
 double UpCardValues::SplitValue(int x, const ChartColumn* chart, int hands) {
     const int xi = Index(x);
     const bool wantResplit = !chart || chart->pair[x] == Code::Ph || chart->pair[x] == Code::Ps;
-    const bool resplit = rules_.maxHands > 2 && wantResplit && (x != 1 || rules_.resplitAces);
+    const bool resplit = rules_.maxHands > 2 && wantResplit && (x != 1 || rules_.ResplitsAces());
     const int lastExtra = resplit ? rules_.maxHands - 2 : 0;
 
     // For each count j of pair cards taken out by resplits: the value of one hand dealt any second card,
