@@ -4,6 +4,7 @@
 #include "table/Table.h"
 #include "ui/Artwork.h"
 #include "ui/TableDialogHost.h"
+#include "ui/TrainingAids.h"
 #include "ui/frmBank.h"
 #include "ui/frmCardCounting.h"
 #include "ui/frmDrills.h"
@@ -152,6 +153,21 @@ constexpr Command kCommands[] = {
      .run = [](frmMain& t) { t.mnuErrorLogging_Click(1); }},
     {.parent = "mnuErrorLogging", .name = "mnuStopLogging", .caption = "Stop Logging", .icon = "Delete",
      .helpPage = "errorlog.html", .run = [](frmMain& t) { t.mnuErrorLogging_Click(2); }},
+
+    // The trainer's aids before a move (TrainingAids.cpp); they answer even while the dealer plays.
+    {.kind = Kind::Separator, .parent = "mnuTraining"},
+    {.parent = "mnuTraining", .name = "mnuHint", .caption = "&Hint", .shortcut = "?", .icon = "Note",
+     .opens = Opens::Beside, .helpPage = "hint.html",
+     .run = [](frmMain& t) { if (t.trainingAids()) t.trainingAids()->Hint(); }},
+    {.kind = Kind::Check, .parent = "mnuTraining", .name = "mnuShowOdds", .caption = "Show the &Odds",
+     .opens = Opens::Beside, .helpPage = "odds.html",
+     .run = [](frmMain& t) {
+         if (t.trainingAids())
+             t.trainingAids()->SetShowOdds(t.menuAction(QStringLiteral("mnuShowOdds"))->isChecked());
+     }},
+    {.parent = "mnuTraining", .name = "mnuStrategyChart", .caption = "S&trategy Chart", .icon = "Strategy",
+     .opens = Opens::Beside, .helpPage = "chart.html", .window = "frmStrategyChart",
+     .run = [](frmMain& t) { if (t.trainingAids()) t.trainingAids()->OpenChart(); }},
 
     {.kind = Kind::Menu, .name = "mnuHelp", .caption = "&Help"},
     {.parent = "mnuHelp", .name = "mnuContents", .caption = "&Contents...", .icon = "Book",

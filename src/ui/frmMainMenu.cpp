@@ -5,6 +5,7 @@
 #include "table/Table.h"
 #include "ui/TableCommands.h"
 #include "ui/TableDialogHost.h"
+#include "ui/TrainingAids.h"
 #include "ui/frmColorPicker.h"
 #include "ui/frmMain.h"
 
@@ -21,8 +22,10 @@ DialogHost& frmMain::dialogHost() {
 
 void frmMain::SetMenus() {
     if (!actions_.isEmpty()) return;
-    err::Guarded(QStringLiteral("frmMain.SetMenus"), 0,
-                 [this] { tablecommands::BuildMenus(*this, menuBar(), art_, actions_); });
+    err::Guarded(QStringLiteral("frmMain.SetMenus"), 0, [this] {
+        tablecommands::BuildMenus(*this, menuBar(), art_, actions_);
+        trainingAids_ = new TrainingAids(*this);
+    });
     if (QAction* scale = menuAction(QStringLiteral("mnuScaleTable"))) {
         const QSignalBlocker quiet(scale);
         scale->setChecked(settings_.ScaleTable != 0);
