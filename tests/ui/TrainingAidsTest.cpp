@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
+#include "ui/TableCommands.h"
 #include "ui/OddsPanel.h"
 #include "ui/OddsWorker.h"
 #include "ui/PicturePanel.h"
@@ -218,7 +219,7 @@ void TrainingAidsTest::chartFollowsTheHandAndItsSplits() {
     action("mnuStrategyChart")->trigger();
     frmStrategyChart* chart = aids().chart();
     QVERIFY(chart && chart->isVisible());
-    QCOMPARE(chart->property("helpPage").toString(), QStringLiteral("chart.html"));
+    QCOMPARE(tablecommands::HelpPageOf(chart), QStringLiteral("chart.html"));
     // A pair of 8's against a 6: the pairs table, the 8's row, the 6's column.
     QVERIFY(deal({"8", "6", "8", "7", "3", "10", "10", "10", "10"}));
     QTRY_COMPARE(chart->shownKind(), StrategyKind::Pairs);
