@@ -203,7 +203,8 @@ void Table::UpdatePlayerStats(int code, bool countHand) {
     in.SideBetPayout = SideBetPayout;
     in.WinLoseSounds = settings_.WinLoseSounds != 0;
     in.Debug = settings_.Debug;
-    players::PlayerRecord* record = MoneyProfile();
+    // A practice round plays for play money: nothing of it reaches the player's record.
+    players::PlayerRecord* record = PracticeRound() ? nullptr : MoneyProfile();
     players::StatsOutcome out;
     if (record) {
         out = players::ApplyPlayerStats(record->stats(), in);

@@ -40,6 +40,7 @@ void Table::NewGame() {
         }
 
         line = 3;
+        EndPracticeRound();
         PlayerChanged = false;
         Deck.reset();
         DealerHand = std::make_shared<cHand>(this);
