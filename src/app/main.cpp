@@ -3,8 +3,8 @@
 #include "app/StartupProbe.h"
 #include "common/StartupTrace.h"
 #include "ui/CountingCommands.h"
-#include "ui/PracticeCommands.h"
 #include "ui/PaintedIconStyle.h"
+#include "ui/PracticeCommands.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

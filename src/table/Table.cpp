@@ -360,7 +360,8 @@ void Table::UpdateCurrentCount() {
     Run("frmMain.UpdateCurrentCount", [&](int& line) {
         line = 1;
         // The label keeps its last text while counting mode is off, and shows nothing new while hidden.
-        if (CountHidden || !settings_.CountingMode || silent()) return;
+        // A practice round's shoe has a count of its own; the label goes on showing the real one.
+        if (CountHidden || !settings_.CountingMode || silent() || PracticeRound()) return;
         line = 2;
         const int left = Deck ? Deck->CardsRemaining() : 0;
         view_->UpdateCurrentCount(counting::CountText(Shoe.RunningCount, left));

@@ -318,7 +318,8 @@ bool Table::QueryUnload() {
                 mayClose = false;
                 return;
             }
-            if (players::PlayerRecord* record = MoneyProfile()) {
+            // A practice round's hands were never counted.
+            if (players::PlayerRecord* record = PracticeRound() ? nullptr : MoneyProfile()) {
                 record->stats().Hands -= Hands ? Hands->Count() : 0;
                 record->Changed();
             }

@@ -7,6 +7,7 @@
 
 #include "common/FeltLayout.h"
 #include "common/Random.h"
+#include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 
 #include <QPoint>
@@ -21,7 +22,9 @@ public:
     void CardDealt(const cCard& card, int faceUpDown, int x, int y) override {
         table_.CardDealt(card, faceUpDown, x, y);
     }
-    void DrawCardOnChipArea(const cCard& card, int x, int y) override { table_.DrawCardOnChipArea(card, x, y); }
+    void DrawCardOnChipArea(const cCard& card, int x, int y) override {
+        table_.DrawCardOnChipArea(card, x, y);
+    }
     void PlaySound(const QString& name) override { table_.PlaySound(name); }
     void Pause(int ms) override { table_.Pause(ms); }
 
@@ -39,6 +42,11 @@ void Table::SetPractice(practice::Mode mode, const QList<players::MistakeCell>& 
 
 void Table::BeginPracticeRound() {
     if (practiceMode_ == practice::Mode::Off || practiceRound_ || !Deck) return;
+    // The weakest hands as the record stands now: the mistakes of the last rounds count at once.
+    if (practiceMode_ == practice::Mode::Weakest && settings_.PlayerFile)
+        practiceWeakest_ =
+            players::MistakeRecord::Read(players::MistakesPathForProfile(settings_.PlayerFile->path()))
+                .Weakest(practice::kWeakestCells, players::DayNumber(QDate::currentDate()));
     auto state = std::make_unique<PracticeRoundState>();
     state->moneyAtTable = int64_t(TableBalance) + MoneyOnFelt();
     state->tableBalance = TableBalance;
@@ -67,7 +75,8 @@ void Table::BeginPracticeRound() {
 }
 
 void Table::DealPracticeStart(int shortDelay) {
-    const std::optional<practice::StartCards> start = practice::Pick(practiceMode_, *random_, practiceWeakest_);
+    const std::optional<practice::StartCards> start =
+        practice::Pick(practiceMode_, *random_, practiceWeakest_);
     const int16_t dealerFace = settings_.NoHoleCard ? 0 : 1;
     const auto take = [&](const HandPtr& hand, const CardPtr& card, const QString& prefix) {
         if (!card) return;
@@ -111,9 +120,13 @@ void Table::EndPracticeRound() {
     Shoe = state->realShoe;
     Shoe.FlashCardsOpen = flashOpen;
     Shoe.FlashCardFlipping = flipping;
+    // The bet placed for the round went to the profile with the bank; the bank is whole again.
+    UpdatePlayerStats(players::StatsBalances, false);
+    roundToSave_ = true;
     ShowBalance();
     ShowWins();
     if (Deck) view_->DrawShoeProgress(Deck->PercentDelt());
     UpdateCurrentCount();
-    view_->ShowPractice(practiceMode_ == practice::Mode::Off ? QString() : practice::ModeCaption(practiceMode_));
+    view_->ShowPractice(practiceMode_ == practice::Mode::Off ? QString()
+                                                             : practice::ModeCaption(practiceMode_));
 }

@@ -5,6 +5,7 @@
 #include "settings/IndexFiles.h"
 #include "table/Table.h"
 #include "training/counting/CountTracking.h"
+#include "ui/PicturePanel.h"
 #include "ui/frmIndexDrills.h"
 #include "ui/frmMain.h"
 #include "ui/frmTrueCountDrill.h"
@@ -46,9 +47,10 @@ TrainingExtras::TrainingExtras(frmMain& window) : QObject(&window), window_(wind
         banner_->setStyleSheet(QStringLiteral(
             "QLabel { color: rgb(255, 236, 120); background: rgb(128, 0, 0); border: 1px solid rgb(255, 236, "
             "120); border-radius: 3px; }"));
-        banner_->setToolTip(QStringLiteral("Practice rounds are played for play money: the bank, the stake and "
-                                           "the statistics do not change. Training > Practice > Off plays for "
-                                           "real again."));
+        banner_->setToolTip(
+            QStringLiteral("Practice rounds are played for play money: the bank, the stake and "
+                           "the statistics do not change. Training > Practice > Off plays for "
+                           "real again."));
         banner_->hide();
     }
     addMenus();
@@ -186,10 +188,11 @@ void TrainingExtras::OpenIndexDrills() {
     counting::IndexSet set;
     const QString fault = ReadIndices(set);
     if (!fault.isEmpty() || set.empty()) {
-        QMessageBox::information(&window_, QStringLiteral("Attention"),
-                                 (fault.isEmpty() ? QStringLiteral("The index file holds no plays.") : fault) +
-                                     QStringLiteral("\nChoose the index plays for your counting system in "
-                                                    "Training > Card Counting > Counting Systems."));
+        QMessageBox::information(
+            &window_, QStringLiteral("Attention"),
+            (fault.isEmpty() ? QStringLiteral("The index file holds no plays.") : fault) +
+                QStringLiteral("\nChoose the index plays for your counting system in "
+                               "Training > Card Counting > Counting Systems."));
         return;
     }
     frmIndexDrills dialog(window_.settings(), set, &window_.cards(), &window_);

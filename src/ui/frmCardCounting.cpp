@@ -189,7 +189,10 @@ void frmCardCounting::Use() {
         if (!outcome.message.isEmpty()) hooks_.message(outcome.message);
         return;
     }
-    indexfiles::SaveChoice(settings_, vb::FileBaseName(settings_.CountingSystem), cboIndexFile->currentText());
+    if (!indexfiles::SaveChoice(settings_, vb::FileBaseName(settings_.CountingSystem),
+                                cboIndexFile->currentText()))
+        hooks_.message(QStringLiteral("The choice of index plays could not be saved in the settings file "
+                                      "(TBX.DAT); the earlier choice stays."));
     if (table_) table_->CountingSystemChanged();
     if (hooks_.trainingWord) hooks_.trainingWord(outcome.trainingWord);
     accept();

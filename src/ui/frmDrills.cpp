@@ -260,10 +260,11 @@ void frmDrills::Deal() {
     if (table_.isEmpty()) {
         hand_.reset();
         if (hooks_.showMessage)
-            hooks_.showMessage(retrying_    ? QStringLiteral("You have been through all the hands you missed.")
-                               : !fullPass_ ? QStringLiteral("You have been through all the hands of this drill.")
-                                            : QStringLiteral("Congratulations...You have made it through all "
-                                                             "540 possible hand combinations!"));
+            hooks_.showMessage(retrying_ ? QStringLiteral("You have been through all the hands you missed.")
+                               : !fullPass_
+                                   ? QStringLiteral("You have been through all the hands of this drill.")
+                                   : QStringLiteral("Congratulations...You have made it through all "
+                                                    "540 possible hand combinations!"));
         if (!offerMissed()) accept();
         return;
     }
@@ -348,8 +349,9 @@ bool frmDrills::SetKinds(bool hard, bool soft, bool pairs) {
     if (pairs) kinds << drills::HandKind::Pair;
     const QList<drills::DrillHand> all = drills::CreateTableOrdered(random_);
     const QList<drills::DrillHand> hands = drills::OfKinds(all, kinds, settings_);
-    startPass(hands, hands.size() == all.size() ? QString()
-                                                : QStringLiteral("%1 hands of the kinds chosen").arg(hands.size()));
+    startPass(hands, hands.size() == all.size()
+                         ? QString()
+                         : QStringLiteral("%1 hands of the kinds chosen").arg(hands.size()));
     return true;
 }
 
@@ -382,7 +384,8 @@ bool frmDrills::DrillWeakest() {
                                               "training mode or drill, and the hands you miss are kept."));
         return false;
     }
-    startPass(hands, QStringLiteral("Your %1 weakest hand%2").arg(hands.size()).arg(hands.size() == 1 ? "" : "s"));
+    startPass(hands,
+              QStringLiteral("Your %1 weakest hand%2").arg(hands.size()).arg(hands.size() == 1 ? "" : "s"));
     return true;
 }
 

@@ -59,7 +59,8 @@ frmIndexDrills::frmIndexDrills(Settings& settings, counting::IndexSet set, CardI
     questions_ = counting::MakeIndexQuestions(set_, clock);
 
     auto* root = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Play each hand at the true count shown, by your index plays:"));
+    auto* heading =
+        new QLabel(QStringLiteral("Play each hand at the true count shown, by your index plays:"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -172,6 +173,7 @@ void frmIndexDrills::DealQuestion(const counting::IndexQuestion& q) {
     score_.Dealt(drills::KindOf(drills::Situation(*hand_, settings_)));
     lblVerdict->clear();
     draw();
+    refresh();
 }
 
 void frmIndexDrills::next() {
@@ -184,18 +186,19 @@ void frmIndexDrills::next() {
     hand_.reset();
     picFelt->clearDrawing();
     if (missed_.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Index Drills"),
-                                 QStringLiteral("You have been through every index play. %1 right.")
-                                     .arg(score_.AccuracyText()));
+        QMessageBox::information(
+            this, QStringLiteral("Index Drills"),
+            QStringLiteral("You have been through every index play. %1 right.").arg(score_.AccuracyText()));
         accept();
         return;
     }
     const int n = int(missed_.size());
-    if (QMessageBox::question(this, QStringLiteral("Index Drills"),
-                              QStringLiteral("You answered %1 hand%2 wrong.\nWould you like to drill %3 again?")
-                                  .arg(n)
-                                  .arg(n == 1 ? "" : "s")
-                                  .arg(n == 1 ? "it" : "them")) != QMessageBox::Yes) {
+    if (QMessageBox::question(
+            this, QStringLiteral("Index Drills"),
+            QStringLiteral("You answered %1 hand%2 wrong.\nWould you like to drill %3 again?")
+                .arg(n)
+                .arg(n == 1 ? "" : "s")
+                .arg(n == 1 ? "it" : "them")) != QMessageBox::Yes) {
         accept();
         return;
     }
@@ -206,11 +209,12 @@ void frmIndexDrills::next() {
 }
 
 void frmIndexDrills::answer(Move move) {
-    const counting::IndexAdvice a = counting::AdviseByCount(drills::Situation(*hand_, settings_), settings_.Strategy,
-                                                            set_, current_->trueCount);
+    const counting::IndexAdvice a = counting::AdviseByCount(drills::Situation(*hand_, settings_),
+                                                            settings_.Strategy, set_, current_->trueCount);
     const bool right = !a.move || *a.move == move;
     score_.Answer(move, right ? drills::Verdict::Right : drills::Verdict::Wrong,
-                  a.move ? MoveLetter(*a.move) : QString(), drills::KindOf(drills::Situation(*hand_, settings_)));
+                  a.move ? MoveLetter(*a.move) : QString(),
+                  drills::KindOf(drills::Situation(*hand_, settings_)));
     if (right) {
         next();
         return;
@@ -239,7 +243,8 @@ void frmIndexDrills::draw() {
 void frmIndexDrills::refresh() {
     if (current_) {
         const counting::IndexPlay& play = set_.plays.at(current_->play);
-        lblTrueCount->setText(QStringLiteral("True count: %1").arg(counting::SignedCount(current_->trueCount)));
+        lblTrueCount->setText(
+            QStringLiteral("True count: %1").arg(counting::SignedCount(current_->trueCount)));
         lblHand->setText(QStringLiteral("%1 against %2")
                              .arg(counting::HandWords(play.kind, play.key),
                                   play.up == 1 ? QStringLiteral("an Ace") : QString::number(play.up)));
@@ -247,5 +252,6 @@ void frmIndexDrills::refresh() {
         lblTrueCount->setText(QStringLiteral("True count: -"));
         lblHand->setText(QStringLiteral("%1 index plays").arg(set_.plays.size()));
     }
-    lblScore->setText(QStringLiteral("Hands: %1   Accuracy: %2").arg(score_.handsDealt()).arg(score_.AccuracyText()));
+    lblScore->setText(
+        QStringLiteral("Hands: %1   Accuracy: %2").arg(score_.handsDealt()).arg(score_.AccuracyText()));
 }

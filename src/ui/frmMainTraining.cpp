@@ -64,8 +64,12 @@ void frmMain::openDrills() {
         log.exec();
     };
     if (TrainingExtras* extras = TrainingExtras::Of(*this)) {
-        hooks.judged = [extras](const players::MistakeCell& cell, bool wrong) { extras->Judged(cell, wrong); };
-        hooks.weakest = [extras](int n, const QList<StrategyKind>& kinds) { return extras->Weakest(n, kinds); };
+        hooks.judged = [extras](const players::MistakeCell& cell, bool wrong) {
+            extras->Judged(cell, wrong);
+        };
+        hooks.weakest = [extras](int n, const QList<StrategyKind>& kinds) {
+            return extras->Weakest(n, kinds);
+        };
     }
     if (table_) table_->DrillsOpened();
     {
@@ -88,7 +92,8 @@ void frmMain::mnuBasicStrategies_Click(bool generate) {
         messages().ShowTableMessage(text, shown ? static_cast<QWidget*>(shown) : this,
                                     QStringLiteral("GetAttention"));
     };
-    if (TrainingExtras* extras = TrainingExtras::Of(*this)) hooks.mistakes = [extras] { return extras->Record(); };
+    if (TrainingExtras* extras = TrainingExtras::Of(*this))
+        hooks.mistakes = [extras] { return extras->Record(); };
     {
         frmStrategy dialog(settings_, hooks, this);
         shown = &dialog;

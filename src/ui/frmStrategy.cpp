@@ -234,9 +234,10 @@ void frmStrategy::buildTableArea() {
                  QString::fromLatin1(look.caption));
         y += 23;
     }
-    footnote_ = shadowed(QStringLiteral("lblFootnote"), QRect(8, kGridY + 10 * kStep + 8, 416, 18), arial(8.5),
-             Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"));
+    footnote_ =
+        shadowed(QStringLiteral("lblFootnote"), QRect(8, kGridY + 10 * kStep + 8, 416, 18), arial(8.5),
+                 Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"));
 }
 
 void frmStrategy::buildButtons() {
@@ -338,7 +339,8 @@ void frmStrategy::SetTable() {
             const players::MistakeCell cell{view_, (n - 1) / 10 + 1, (n - 1) % 10 + 1};
             const players::MistakeTally t = record_.Tally(cell);
             StrategyCell* c = lblChoice[size_t(n)];
-            const QString hand = rows.value(cell.row - 1) + QStringLiteral(" v ") + QLatin1String(ups[cell.column - 1]);
+            const QString hand =
+                rows.value(cell.row - 1) + QStringLiteral(" v ") + QLatin1String(ups[cell.column - 1]);
             if (t.attempts == 0) {
                 c->setHeat(QString(), QColor(200, 200, 200), Qt::black);
                 c->setToolTip(hand + QStringLiteral(": not played yet"));
@@ -373,10 +375,11 @@ void frmStrategy::ShowMistakes(bool on) {
         lblChoice[size_t(n)]->setCursor(on ? Qt::ArrowCursor : Qt::PointingHandCursor);
         lblChoice[size_t(n)]->setToolTip(QString());
     }
-    footnote_->setText(on ? QStringLiteral("Percent of your decisions on the hand that were wrong; grey: not "
-                                           "played yet")
-                          : QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or "
-                                           "Stand"));
+    footnote_->setText(
+        on ? QStringLiteral("Percent of your decisions on the hand that were wrong; grey: not "
+                            "played yet")
+           : QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or "
+                            "Stand"));
     SetView(view_);
 }
 

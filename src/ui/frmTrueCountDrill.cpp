@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -210,7 +210,9 @@ void frmTrueCountDrill::Start() {
 void frmTrueCountDrill::Ask(const counting::TrueCountQuestion& q) {
     question_ = q;
     picTray->setShoe(q.decks, q.cardsDealt);
-    lblRunningCount->setText(QStringLiteral("Running count: %1").arg(q.runningCount > 0 ? QStringLiteral("+%1").arg(q.runningCount) : QString::number(q.runningCount)));
+    lblRunningCount->setText(QStringLiteral("Running count: %1")
+                                 .arg(q.runningCount > 0 ? QStringLiteral("+%1").arg(q.runningCount)
+                                                         : QString::number(q.runningCount)));
     cmdAnswer->setEnabled(true);
     txtDecksLeft->setFocus();
     txtDecksLeft->selectAll();
@@ -249,7 +251,7 @@ void frmTrueCountDrill::Answer() {
 }
 
 void frmTrueCountDrill::finishRun() {
-    const qint64 ms = clock_.elapsed();
+    const qint64 ms = std::max<qint64>(1, clock_.elapsed()); // a best time is never 0
     running_ = false;
     ticker_.stop();
     question_.reset();
@@ -278,8 +280,9 @@ void frmTrueCountDrill::showBest() {
     players::PlayerRecord* profile = table_ ? table_->CurrentPlayerRecord() : nullptr;
     if (!profile && settings_.PlayerFile) profile = &own.emplace(settings_.PlayerFile->path());
     const std::optional<qint64> best = profile ? players::ReadTrueCountBest(*profile, decks_) : std::nullopt;
-    lblBest->setText(best ? QStringLiteral("Best time for %1: %2").arg(DecksText(decks_), counting::FormatRunTime(*best))
-                          : QStringLiteral("No best time yet for %1.").arg(DecksText(decks_)));
+    lblBest->setText(
+        best ? QStringLiteral("Best time for %1: %2").arg(DecksText(decks_), counting::FormatRunTime(*best))
+             : QStringLiteral("No best time yet for %1.").arg(DecksText(decks_)));
 }
 
 void frmTrueCountDrill::tick() {

@@ -27,7 +27,8 @@ TEST(MistakeRecord, CountsPerCellAndSurvivesARestart) {
     const struct {
         players::MistakeCell cell;
         bool wrong;
-    } decisions[] = {{k16v10, true}, {k16v10, false}, {k16v10, true}, {k12v3, false}, {kA7v9, true}, {k88vA, false}};
+    } decisions[] = {{k16v10, true}, {k16v10, false}, {k16v10, true},
+                     {k12v3, false}, {kA7v9, true},   {k88vA, false}};
     for (const auto& d : decisions)
         ASSERT_TRUE(players::RecordDecision(path, d.cell, d.wrong, 100));
     // Read afresh, as after a restart.
@@ -35,7 +36,8 @@ TEST(MistakeRecord, CountsPerCellAndSurvivesARestart) {
     const struct {
         players::MistakeCell cell;
         int attempts, errors;
-    } want[] = {{k16v10, 3, 2}, {k12v3, 1, 0}, {kA7v9, 1, 1}, {k88vA, 1, 0}, {{StrategyKind::Hard, 1, 1}, 0, 0}};
+    } want[] = {
+        {k16v10, 3, 2}, {k12v3, 1, 0}, {kA7v9, 1, 1}, {k88vA, 1, 0}, {{StrategyKind::Hard, 1, 1}, 0, 0}};
     for (const auto& w : want) {
         EXPECT_EQ(r.Tally(w.cell).attempts, w.attempts) << int(w.cell.kind) << " " << w.cell.index();
         EXPECT_EQ(r.Tally(w.cell).errors, w.errors) << int(w.cell.kind) << " " << w.cell.index();
@@ -70,7 +72,8 @@ TEST(MistakeRecord, DamagedLinesAreSkippedAndCellsOfHandsWithoutRows) {
     const QString path = dir.filePath(QStringLiteral("Bob.MIS"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Hard]\r\n19=4,1,1.0000,10\r\n20=oops\r\n21=2,5,0,1\r\n300=1,1,1,1\r\n[Pairs]\r\n40=2,2,1.5,10\r\n");
+    f.write(
+        "[Hard]\r\n19=4,1,1.0000,10\r\n20=oops\r\n21=2,5,0,1\r\n300=1,1,1,1\r\n[Pairs]\r\n40=2,2,1.5,10\r\n");
     f.close();
     const players::MistakeRecord r = players::MistakeRecord::Read(path);
     EXPECT_EQ(r.Cells().size(), 2); // 19 and Pairs 40; errors above attempts and key 300 are passed over
@@ -93,6 +96,7 @@ TEST(MistakeRecord, ResetAndDeleteClearIt) {
     QDir(dir.path()).mkpath(QStringLiteral("Data"));
     Settings s;
     s.ProgramFolder = dir.path();
+    s.SettingsIni.Init(s.MainSettingsPath());
     for (const bool remove : {false, true}) {
         ASSERT_TRUE(players::CreatePlayer(s, QStringLiteral("Cara"), 1000, 100));
         const QString path = players::MistakesPathForProfile(players::ProfilePath(s, QStringLiteral("Cara")));

@@ -14,12 +14,17 @@ TEST(IndexFiles, DefaultIsTheSystemsFileNearestTheDecks) {
         int decks;
         const char* want;
     } cases[] = {
-        {"Hi-Lo", 1, "Hi-Lo 1D H17"}, {"Hi-Lo", 2, "Hi-Lo 2D H17"}, {"Hi-Lo", 4, "Hi-Lo 6D S17"},
-        {"Hi-Lo", 8, "Hi-Lo 6D S17"}, {"KO", 1, "KO 6D"},           {"Zen Count", 6, ""},
+        {"Hi-Lo", 1, "Hi-Lo 1D H17"},
+        {"Hi-Lo", 2, "Hi-Lo 2D H17"},
+        {"Hi-Lo", 4, "Hi-Lo 6D S17"},
+        {"Hi-Lo", 8, "Hi-Lo 6D S17"},
+        {"KO", 1, "KO 6D"},
+        {"Zen Count", 6, ""},
         {"", 6, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(indexfiles::DefaultFor(QString::fromLatin1(c.system), c.decks, names), QString::fromLatin1(c.want))
+        EXPECT_EQ(indexfiles::DefaultFor(QString::fromLatin1(c.system), c.decks, names),
+                  QString::fromLatin1(c.want))
             << c.system << " " << c.decks;
 }
 

@@ -62,11 +62,13 @@ TEST(PracticeDeal, EachModeReachesEveryRowOfItsKindAndNoOther) {
             ASSERT_TRUE(start);
             EXPECT_TRUE(start->up.isEmpty()) << "the up-card comes at random";
             const auto [kind, row] = RowOf(TwoCards(start->first, start->second));
-            EXPECT_EQ(int(kind), int(c.kind)) << start->first.toStdString() << " " << start->second.toStdString();
+            EXPECT_EQ(int(kind), int(c.kind))
+                << start->first.toStdString() << " " << start->second.toStdString();
             EXPECT_GT(row, 0);
             seen.insert(row);
         }
-        EXPECT_EQ(seen, QSet<int>(c.rows.begin(), c.rows.end())) << practice::ModeCaption(c.mode).toStdString();
+        EXPECT_EQ(seen, QSet<int>(c.rows.begin(), c.rows.end()))
+            << practice::ModeCaption(c.mode).toStdString();
     }
     SequenceRandom random;
     EXPECT_FALSE(practice::Pick(practice::Mode::Off, random, {}));
@@ -79,13 +81,13 @@ TEST(PracticeDeal, CellsGiveTheirHandAndUpCard) {
         bool reachable;
         int upValue;
     } cases[] = {
-        {{StrategyKind::Hard, 2, 9}, true, 10},   // 16 v 10
-        {{StrategyKind::Hard, 10, 1}, true, 2},   // 8 v 2
-        {{StrategyKind::Soft, 5, 10}, true, 1},   // A7 v A
-        {{StrategyKind::Pairs, 4, 5}, true, 6},   // 88 v 6
-        {{StrategyKind::Pairs, 2, 4}, true, 5},   // TT v 5
-        {{StrategyKind::Soft, 1, 3}, false, 0},   // soft 12 is a pair of aces
-        {{StrategyKind::Soft, 2, 3}, false, 0},   // soft 21 would be a blackjack
+        {{StrategyKind::Hard, 2, 9}, true, 10}, // 16 v 10
+        {{StrategyKind::Hard, 10, 1}, true, 2}, // 8 v 2
+        {{StrategyKind::Soft, 5, 10}, true, 1}, // A7 v A
+        {{StrategyKind::Pairs, 4, 5}, true, 6}, // 88 v 6
+        {{StrategyKind::Pairs, 2, 4}, true, 5}, // TT v 5
+        {{StrategyKind::Soft, 1, 3}, false, 0}, // soft 12 is a pair of aces
+        {{StrategyKind::Soft, 2, 3}, false, 0}, // soft 21 would be a blackjack
     };
     for (const auto& c : cases) {
         for (int k = 0; k < 8; ++k) {
@@ -105,7 +107,8 @@ TEST(PracticeDeal, WeakestPicksAmongTheCellsGiven) {
     const QList<players::MistakeCell> weakest = {{StrategyKind::Hard, 5, 2}, {StrategyKind::Pairs, 9, 8}};
     for (int k = 0; k < 6; ++k) {
         SequenceRandom random = Fixed(k, 6);
-        const std::optional<practice::StartCards> start = practice::Pick(practice::Mode::Weakest, random, weakest);
+        const std::optional<practice::StartCards> start =
+            practice::Pick(practice::Mode::Weakest, random, weakest);
         ASSERT_TRUE(start);
         const auto [kind, row] = RowOf(TwoCards(start->first, start->second));
         const bool hard13v3 = kind == StrategyKind::Hard && row == 5 && ValueOf(start->up) == 3;
@@ -141,17 +144,19 @@ TEST_F(PracticeTableTest, RoundsDealTheKindAndChangeNothingReal) {
     const cDeck* realDeck = t.Deck.get();
     const int cardsLeft = t.Deck->CardsRemaining();
     const int running = t.Shoe.RunningCount;
-    const int32_t money = tableMoney(), bank = t.bankBalance(), stake = t.currentStake();
+    // The bank holds the money at the table but not what lies on the felt (a bet left riding).
+    const int32_t money = tableMoney(), bank = t.bankBalance() + t.MoneyOnFelt(), stake = t.currentStake();
     const int32_t wins = t.GameWins, losses = t.GameLosses, pushes = t.GamePushes;
     const int32_t profileWins = profileValue("Wins"), profileLosses = profileValue("Losses");
-    const int32_t profileBalance = profileValue("CurrentBalance");
+    const int32_t profileBalance = profileValue("CurrentBalance") + t.MoneyOnFelt();
     for (const auto& c : cases) {
         t.SetPractice(c.mode);
         for (int round = 0; round < 12; ++round) {
             betAndDeal(t.bet() > 0 ? t.bet() : 10);
             ASSERT_TRUE(t.PlayerHand);
             ASSERT_GE(t.PlayerHand->Count(), 2);
-            const auto [kind, row] = RowOf(TwoCards(t.PlayerHand->item(1)->Name, t.PlayerHand->item(2)->Name));
+            const auto [kind, row] =
+                RowOf(TwoCards(t.PlayerHand->item(1)->Name, t.PlayerHand->item(2)->Name));
             EXPECT_EQ(int(kind), int(c.kind)) << t.PlayerHand->item(1)->Name.toStdString() << " "
                                               << t.PlayerHand->item(2)->Name.toStdString();
             EXPECT_TRUE(t.PracticeRound() || !t.HandInPlay);
@@ -160,13 +165,19 @@ TEST_F(PracticeTableTest, RoundsDealTheKindAndChangeNothingReal) {
                 play(QStringLiteral("S"));
             EXPECT_FALSE(t.PracticeRound());
             EXPECT_EQ(tableMoney(), money);
-            EXPECT_EQ(t.bankBalance(), bank);
+            EXPECT_EQ(t.bankBalance() + t.MoneyOnFelt(), bank);
             EXPECT_EQ(t.currentStake(), stake);
             EXPECT_EQ(t.Deck.get(), realDeck);
             EXPECT_EQ(t.Deck->CardsRemaining(), cardsLeft);
             EXPECT_EQ(t.Shoe.RunningCount, running);
         }
     }
+    // The last bet back off the felt, as closing the window does, so the profile holds the whole bank.
+    if (t.BetOnTable) {
+        t.RemoveBetPlayed();
+        t.UpdatePlayerStats(players::StatsBalances, false);
+    }
+    EXPECT_EQ(t.bankBalance(), bank);
     EXPECT_EQ(t.GameWins, wins);
     EXPECT_EQ(t.GameLosses, losses);
     EXPECT_EQ(t.GamePushes, pushes);

@@ -15,7 +15,8 @@ TEST(DrillKinds, FiltersKeepOnlyTheKindsChosen) {
     for (const auto& c : cases) {
         const QList<drills::DrillHand> hands = drills::OfKinds(all, c.kinds, rules);
         EXPECT_EQ(hands.size(), c.count);
+        if (c.kinds.isEmpty()) continue;
         for (const drills::DrillHand& h : hands)
-            if (!c.kinds.isEmpty()) EXPECT_TRUE(c.kinds.contains(drills::KindOf(drills::Situation(h, rules))));
+            EXPECT_TRUE(c.kinds.contains(drills::KindOf(drills::Situation(h, rules))));
     }
 }

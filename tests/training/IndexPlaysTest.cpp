@@ -1,8 +1,8 @@
 // Index plays: the files read, the move by the true count below, at and above each index, and the
 // advisor's sentence when the count decides.
 
-#include "training/counting/IndexDrill.h"
 #include "training/counting/IndexPlays.h"
+#include "training/counting/IndexDrill.h"
 #include "training/strategy/StrategyAdvisor.h"
 
 #include "common/Random.h"
@@ -39,7 +39,8 @@ struct Shipped {
     counting::IndexSet indices;
     Shipped() {
         ReadStrategyFile(kAssets + QStringLiteral("/Data/Multi Deck.BST"), tables);
-        const QString fault = counting::ReadIndexFile(kAssets + QStringLiteral("/Data/Hi-Lo 6D S17.IDX"), indices);
+        const QString fault =
+            counting::ReadIndexFile(kAssets + QStringLiteral("/Data/Hi-Lo 6D S17.IDX"), indices);
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     }
 };
@@ -59,9 +60,9 @@ TEST(IndexPlays, MoveByTrueCountBelowAtAndAboveTheIndex) {
     } cases[] = {
         {"10 6 v 10", false, 0, Move::Hit, Move::Stand, Move::Stand},
         {"10 6 v 10", true, 0, Move::Surrender, Move::Surrender, Move::Surrender}, // surrender is basic here
-        {"5 5 6 v 10", true, 0, Move::Hit, Move::Stand, Move::Stand},             // three cards: no surrender
+        {"5 5 6 v 10", true, 0, Move::Hit, Move::Stand, Move::Stand}, // three cards: no surrender
         {"10 5 v 10", false, 4, Move::Hit, Move::Stand, Move::Stand},
-        {"10 5 v 10", true, 0, Move::Hit, Move::Surrender, Move::Surrender},      // Fab 4 first
+        {"10 5 v 10", true, 0, Move::Hit, Move::Surrender, Move::Surrender}, // Fab 4 first
         {"10 10 v 5", true, 5, Move::Stand, Move::Split, Move::Split},
         {"10 10 v 6", true, 4, Move::Stand, Move::Split, Move::Split},
         {"6 4 v 10", true, 4, Move::Hit, Move::Double, Move::Double},
@@ -80,7 +81,7 @@ TEST(IndexPlays, MoveByTrueCountBelowAtAndAboveTheIndex) {
         {"10 4 v 10", true, 3, Move::Hit, Move::Surrender, Move::Surrender},
         {"10 5 v 9", true, 2, Move::Hit, Move::Surrender, Move::Surrender},
         {"10 5 v A", true, 1, Move::Hit, Move::Surrender, Move::Surrender},
-        {"10 5 v A", false, 1, Move::Hit, Move::Hit, Move::Hit},                    // no index but surrender
+        {"10 5 v A", false, 1, Move::Hit, Move::Hit, Move::Hit}, // no index but surrender
         {"10 6 v 10", false, 0, Move::Hit, Move::Stand, Move::Stand},
     };
     for (const auto& c : cases) {
@@ -142,9 +143,10 @@ TEST(IndexPlays, FileFaultsNameTheFileAndKey) {
 TEST(IndexPlays, ShippedFilesRead) {
     for (const char* name : {"Hi-Lo 6D S17.IDX", "Hi-Lo 1D H17.IDX", "Hi-Lo 2D H17.IDX"}) {
         counting::IndexSet set;
-        const QString fault = counting::ReadIndexFile(kAssets + QStringLiteral("/Data/") + QLatin1String(name), set);
+        const QString fault =
+            counting::ReadIndexFile(kAssets + QStringLiteral("/Data/") + QLatin1String(name), set);
         EXPECT_TRUE(fault.isEmpty()) << name << ": " << fault.toStdString();
-        EXPECT_GE(set.plays.size(), 18) << name;
+        EXPECT_GE(set.plays.size(), 17) << name; // the Illustrious 18 less insurance
         EXPECT_TRUE(set.insuranceAt.has_value()) << name;
     }
 }
@@ -196,7 +198,8 @@ TEST(IndexPlays, AdvisorJudgesByTheTrueCount) {
     port.trueCount = 1;
     EXPECT_FALSE(advisor.CheckPlay(s, Move::Hit));
     ASSERT_EQ(port.advice.size(), 1);
-    EXPECT_EQ(port.advice[0], QStringLiteral("At a true count of 0 or more (now +1) stand on 16 against a 10."));
+    EXPECT_EQ(port.advice[0],
+              QStringLiteral("At a true count of 0 or more (now +1) stand on 16 against a 10."));
     advisor.SkipNextCheck = false;
     EXPECT_TRUE(advisor.CheckPlay(s, Move::Stand));
     port.trueCount = -1;

@@ -91,7 +91,8 @@ QString ParseIndexPlay(const QString& text, IndexPlay& play) {
     if (!ParseHand(f[0].left(v), play.kind, play.key))
         return QStringLiteral("'%1': '%2' is not a hand (16, A7, TT)").arg(text, f[0].left(v));
     play.up = CardValue(f[0].mid(v + 1));
-    if (play.up == 0) return QStringLiteral("'%1': '%2' is not an up-card (2..9, T, A)").arg(text, f[0].mid(v + 1));
+    if (play.up == 0)
+        return QStringLiteral("'%1': '%2' is not an up-card (2..9, T, A)").arg(text, f[0].mid(v + 1));
     bool ok = false;
     play.count = f[1].trimmed().toInt(&ok);
     if (!ok) return QStringLiteral("'%1': the count is not a whole number").arg(text);
@@ -235,7 +236,8 @@ QString IndexSentence(const IndexPlay& play, bool reached, Move move, int trueCo
         return QStringLiteral("At a true count of %1 or more (now %2) ")
                    .arg(SignedCount(play.count), SignedCount(trueCount)) +
                what;
-    return QStringLiteral("Below a true count of %1 (now %2) ").arg(SignedCount(play.count), SignedCount(trueCount)) +
+    return QStringLiteral("Below a true count of %1 (now %2) ")
+               .arg(SignedCount(play.count), SignedCount(trueCount)) +
            what;
 }
 

@@ -44,10 +44,10 @@ QString ParseIndexPlay(const QString& text, IndexPlay& play);
 QString ReadIndexFile(const QString& path, IndexSet& set);
 
 struct IndexAdvice {
-    std::optional<Move> move;          // the move by the count (nullopt: a cell that names no move)
-    const IndexPlay* play = nullptr;   // the index that decided it, when one did
-    bool reached = false;              // the true count is at or above that index
-    StrategyAdvice basic;              // what basic strategy alone says
+    std::optional<Move> move;        // the move by the count (nullopt: a cell that names no move)
+    const IndexPlay* play = nullptr; // the index that decided it, when one did
+    bool reached = false;            // the true count is at or above that index
+    StrategyAdvice basic;            // what basic strategy alone says
 };
 
 // The move for the situation at a true count: the index plays where the hand has one, else the strategy.
