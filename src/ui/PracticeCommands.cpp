@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -38,7 +39,9 @@ TrainingExtras::TrainingExtras(frmMain& window) : QObject(&window), window_(wind
     if (window.picStatus) {
         banner_ = new QLabel(window.picStatus);
         banner_->setObjectName(QStringLiteral("lblPractice"));
-        banner_->setGeometry(8, 118, 154, 17);
+        // Over the shoe gauge: a practice round deals from a shoe of its own, and the real shoe does not
+        // move until practice ends.
+        banner_->setGeometry(11, 115, 142, 21);
         banner_->setAlignment(Qt::AlignCenter);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(11);
@@ -167,7 +170,17 @@ void TrainingExtras::SetPractice(practice::Mode mode) {
 
 void TrainingExtras::ShowPractice(const QString& caption) {
     if (!banner_) return;
-    banner_->setText(QStringLiteral("PRACTICE: ") + caption);
+    // The gauge's place, as the panel is laid out (and scaled) now.
+    if (window_.PicDeckStatus && window_.PicDeckStatus->parentWidget() == banner_->parentWidget())
+        banner_->setGeometry(window_.PicDeckStatus->geometry());
+    const QString text = QStringLiteral("PRACTICE: ") + caption;
+    // A long caption gets a smaller type rather than running past the plate.
+    QFont font = banner_->font();
+    font.setPixelSize(11);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > banner_->width() - 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    banner_->setFont(font);
+    banner_->setText(text);
     banner_->setVisible(!caption.isEmpty());
     banner_->raise();
 }

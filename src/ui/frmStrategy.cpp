@@ -234,6 +234,28 @@ void frmStrategy::buildTableArea() {
                  QString::fromLatin1(look.caption));
         y += 23;
     }
+    // The "My mistakes" view's scale, in the legend's place.
+    for (int i = 0; i <= 4; ++i) {
+        const double rate = i / 4.0;
+        auto* swatch = new QLabel(QString::number(i * 25), picTable);
+        swatch->setObjectName(QStringLiteral("lblHeat_%1").arg(i * 25));
+        swatch->setAlignment(Qt::AlignCenter);
+        swatch->setFont(arial(8, true));
+        swatch->setAutoFillBackground(true);
+        QPalette pal = swatch->palette();
+        pal.setColor(QPalette::Window, HeatColor(rate));
+        pal.setColor(QPalette::WindowText, rate >= 0.5 ? Qt::white : Qt::black);
+        swatch->setPalette(pal);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setGeometry(legendX, kGridY + i * 23, 26, kCell);
+        swatch->hide();
+        heatScale_.push_back(swatch);
+    }
+    heatCaption_ =
+        shadowed(QStringLiteral("lblHeatCaption"), QRect(legendX + 32, kGridY, 140, 4 * 23 + kCell), arial(9),
+                 Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("percent of your\ndecisions on the\nhand that were\nwrong"));
+    heatCaption_->setVisible(false);
     footnote_ =
         shadowed(QStringLiteral("lblFootnote"), QRect(8, kGridY + 10 * kStep + 8, 416, 18), arial(8.5),
                  Qt::AlignLeft | Qt::AlignVCenter,
@@ -375,6 +397,11 @@ void frmStrategy::ShowMistakes(bool on) {
         lblChoice[size_t(n)]->setCursor(on ? Qt::ArrowCursor : Qt::PointingHandCursor);
         lblChoice[size_t(n)]->setToolTip(QString());
     }
+    for (QLabel* l : picTable->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lblLegend"))) l->setVisible(!on);
+    for (QLabel* l : heatScale_)
+        l->setVisible(on);
+    heatCaption_->setVisible(on);
     footnote_->setText(
         on ? QStringLiteral("Percent of your decisions on the hand that were wrong; grey: not "
                             "played yet")

@@ -117,6 +117,8 @@ private:
     bool mistakesView_ = false;
     players::MistakeRecord record_;
     ShadowLabel* footnote_ = nullptr;
+    ShadowLabel* heatCaption_ = nullptr;
+    std::vector<QLabel*> heatScale_;
     std::vector<std::unique_ptr<ShadowLabel>> shadowed_;
     ShadowLabel* title_ = nullptr;
     std::array<ShadowLabel*, 11> hands_{};
