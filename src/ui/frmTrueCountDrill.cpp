@@ -62,7 +62,7 @@ void DiscardTray::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(0, 110, 50));
     // The tray's inside holds the whole shoe: its height is the shoe's, whatever the number of decks.
-    const QRectF tray(28, 14, 74, height() - 28);
+    const QRectF tray(28, 12, 74, height() - 34); // the caption goes below it
     const double inner = tray.height() - 8;
     const double perCard = inner / (decks_ * 52.0);
     p.setPen(QPen(QColor(30, 20, 10), 2));
