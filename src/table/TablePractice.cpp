@@ -37,6 +37,8 @@ private:
 void Table::SetPractice(practice::Mode mode, const QList<players::MistakeCell>& weakest) {
     practiceMode_ = mode;
     practiceWeakest_ = weakest;
+    // A practice round under way stays marked as one until it ends; the plate then follows the mode.
+    if (PracticeRound()) return;
     view_->ShowPractice(mode == practice::Mode::Off ? QString() : practice::ModeCaption(mode));
 }
 

@@ -139,6 +139,7 @@ frmTrueCountDrill::frmTrueCountDrill(Settings& settings, Table* table, QWidget* 
     txtDecksLeft->setRange(0.25, 8.0);
     txtDecksLeft->setSingleStep(0.25);
     txtDecksLeft->setDecimals(2);
+    txtDecksLeft->setValue(decks_ / 2.0); // a start in the middle of the shoe, not at its end
     txtTrueCount = new QSpinBox;
     txtTrueCount->setObjectName(QStringLiteral("txtTrueCount"));
     txtTrueCount->setRange(-99, 99);
