@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -108,7 +109,13 @@ players::MistakeRecord TrainingExtras::Record() const {
 
 void TrainingExtras::Judged(const players::MistakeCell& cell, bool wrong) {
     const QString path = MistakesPath();
-    if (!path.isEmpty()) players::RecordDecision(path, cell, wrong);
+    if (path.isEmpty() || players::RecordDecision(path, cell, wrong) || toldRecordFailed_) return;
+    // Said once: play goes on, the record just misses the decisions it cannot keep.
+    toldRecordFailed_ = true;
+    QMessageBox::warning(&window_, QStringLiteral("Mistake Record"),
+                         QStringLiteral("Your record of mistakes could not be written to\n%1\nPlay goes on; "
+                                        "decisions are not kept in the record until it can be written.")
+                             .arg(QDir::toNativeSeparators(path)));
 }
 
 QList<players::MistakeCell> TrainingExtras::Weakest(int n, const QList<StrategyKind>& kinds) const {

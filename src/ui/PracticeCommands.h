@@ -57,6 +57,7 @@ private:
     QString indicesPath_;
     QDateTime indicesTime_;
     QString indicesFault_;
+    bool toldRecordFailed_ = false;
 };
 
 // Builds the above for the window and adds its menu commands (Training -> Practice, Card Counting ->
