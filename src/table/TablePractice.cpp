@@ -108,7 +108,9 @@ void Table::DealPracticeStart(int shortDelay) {
 void Table::EndPracticeRound() {
     if (!practiceRound_) return;
     std::unique_ptr<PracticeRoundState> state = std::move(practiceRound_);
-    // Play money: whatever the round won or lost, the money at the table is what it was.
+    // Play money: whatever the round won or lost, the money at the table is what it was. A round given up
+    // before its end (a new game) leaves its bet on the felt to be cleared: that bet comes back too.
+    if (HandInPlay) ClearBetChips();
     const int64_t delta = state->moneyAtTable - (int64_t(TableBalance) + MoneyOnFelt());
     TableBalance = int32_t(int64_t(TableBalance) + delta);
     BankBalance = int32_t(int64_t(state->bank) + TableBalance - state->tableBalance);

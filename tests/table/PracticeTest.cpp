@@ -194,3 +194,31 @@ TEST_F(PracticeTableTest, RoundsDealTheKindAndChangeNothingReal) {
     EXPECT_EQ(t.Deck.get(), realDeck);
     EXPECT_LT(t.Deck->CardsRemaining(), cardsLeft);
 }
+
+// Closing the window, or starting a new game, in the middle of a practice round gives the round up: the
+// practice shoe goes, and the money the player has is what it was before the practice round, not what its
+// play money made.
+TEST_F(PracticeTableTest, GivingUpAPracticeRoundLosesNoRealMoney) {
+    for (const bool closing : {false, true}) {
+        withPlayer();
+        Table& t = start();
+        const int32_t profileBefore = profileValue("CurrentBalance");
+        t.SetPractice(practice::Mode::Pairs);
+        betAndDeal(50);
+        ASSERT_TRUE(t.PracticeRound() || !t.HandInPlay);
+        if (!t.HandInPlay) GTEST_SKIP() << "the dealer's blackjack ended the round at the deal";
+        view.answers = {false, false, false}; // no insurance; and nothing is asked about giving the round up
+        if (closing)
+            EXPECT_TRUE(t.QueryUnload());
+        else
+            t.NewGame();
+        EXPECT_FALSE(t.PracticeRound());
+        for (const RecordingView::Question& q : view.questions)
+        EXPECT_FALSE(q.text.contains(QStringLiteral("finish this hand"))) << q.text.toStdString();
+        if (!closing) EXPECT_EQ(tableMoney() + (t.bankBalance() - t.tableBalance()), profileBefore);
+        EXPECT_EQ(profileValue("CurrentBalance"), profileBefore);
+        EXPECT_EQ(profileValue("Losses"), 0);
+        table.reset();
+        view = RecordingView();
+    }
+}
