@@ -3,6 +3,7 @@
 #include "common/Durations.h"
 #include "common/ErrorReport.h"
 #include "training/strategy/AdviceTexts.h"
+#include "training/strategy/HintTexts.h"
 
 bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
     bool verdict = false;
@@ -39,6 +40,16 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
         RecommendedPlay = recommended ? MoveLetter(*recommended) : a.code;
         MoveRefused = !a.preferredPossible;
         line = 50;
+        // What the wrong move costs, said with the refusal and the log line: against the move the count
+        // asks for when an index decides it.
+        QString costText;
+        if (recommended && !quiet) {
+            const bool matched = *recommended == move;
+            const std::optional<double> cost =
+                matched ? std::optional<double>() : port_.MoveCost(s, move, *recommended);
+            if (cost) costText = advice::CostText(move, *cost);
+            port_.MoveJudged(matched, cost);
+        }
         if (!recommended || *recommended == move) {
             // A cell that holds no move gives no advice to go against.
             verdict = true;
@@ -51,7 +62,9 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
             verdict = true;
             if (!quiet) {
                 port_.Judged(a, s.up.value, true);
-                port_.AppendErrorLog(advice::ErrorLogLine(s, move, RecommendedPlay));
+                QString logLine = advice::ErrorLogLine(s, move, RecommendedPlay);
+                if (!costText.isEmpty()) logLine.insert(logLine.size() - 1, QLatin1Char(' ') + costText);
+                port_.AppendErrorLog(logLine);
                 port_.SetErrorLabel(RecommendedPlay);
                 if (port_.Sounds()) port_.PlayErrorSound();
                 if (a.kind != StrategyKind::Hard) port_.Pause(durations::kWrongMoveHold);
@@ -69,7 +82,8 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
                 verdict = true;
             } else {
                 if (!quiet) {
-                    port_.ShowAdvice(text.shown);
+                    port_.ShowAdvice(costText.isEmpty() ? text.shown
+                                                        : text.shown + QLatin1Char('\n') + costText);
                     if (port_.Sounds()) port_.PlayErrorSound();
                 }
                 SkipNextCheck = true;
