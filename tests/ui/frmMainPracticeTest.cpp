@@ -202,7 +202,9 @@ void frmMainPracticeTest::indexAdvisorAtTheTable() {
         key(c.wrongKey);
         QCOMPARE(table().PlayerHand->Count(), 2);
         QVERIFY(c.running > 0 ? tc > 0 : tc < 0);
-        QCOMPARE(window_->lblAdvice.text(), QString::fromLatin1(c.said).arg(counting::SignedCount(tc)));
+        // The sentence first; what the move costs for the cards left may follow on its own line.
+        const QString said = QString::fromLatin1(c.said).arg(counting::SignedCount(tc));
+        QVERIFY2(window_->lblAdvice.text().startsWith(said), qPrintable(window_->lblAdvice.text()));
         if (c.running > 0) shot(QStringLiteral("index-advice"));
         while (table().HandInPlay)
             key(Qt::Key_S, Qt::ShiftModifier);
