@@ -41,6 +41,7 @@ public:
     QString playerTotal;
     QString dealerTotal;
     QString countText;
+    QString practice; // the practice banner's caption, "" when hidden
     QString deckLabel;
     int32_t sideBetStake = 0;
     bool sideBetWinnerLit = false;
@@ -68,6 +69,7 @@ public:
     void UpdateTrainingMode(const QString& text) override { trainingMode = text; }
     void UpdateHandTotals(const QString& player, const QString& dealer) override;
     void UpdateCurrentCount(const QString& text) override { countText = text; }
+    void ShowPractice(const QString& caption) override { practice = caption; }
     void ShowStartNewGame(bool visible) override { startNewGameShown = visible; }
     void DrawBettedChips(const QList<int32_t>& chips) override { betChips = chips; }
     void DrawInsuranceChips(const QList<int32_t>& chips) override { insuranceChips = chips; }
