@@ -1,7 +1,12 @@
 #include "audio/AudioOutput.h"
 
-#include <pulse/pulseaudio.h>
+#include "audio/AudioTrace.h"
 
+#include <pthread.h>
+#include <pulse/pulseaudio.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,6 +21,15 @@ struct SinkCount {
     pa_threaded_mainloop* loop;
     int sinks = 0;
 };
+
+// The stream's thread asks for a real-time priority, below the sound server's own threads: then a machine
+// busy with other work still refills the short buffer in time. Where the system refuses (an ordinary
+// user without a real-time allowance), the thread stays as it is and the buffer alone must do.
+void PromoteThread() {
+    sched_param param{};
+    param.sched_priority = std::max(sched_get_priority_min(SCHED_RR), 3);
+    pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &param);
+}
 
 void countSink(pa_context*, const pa_sink_info* info, int eol, void* data) {
     auto* count = static_cast<SinkCount*>(data);
@@ -52,8 +66,44 @@ void AudioOutput::onStreamState(pa_stream* stream, void* self) {
     pa_threaded_mainloop_signal(out->loop_, 0);
 }
 
+static pa_buffer_attr BufferFor(int latencyMs) {
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = BytesFor(latencyMs);
+    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.minreq = BytesFor(AudioOutput::kRequestMs);
+    attr.fragsize = static_cast<uint32_t>(-1);
+    return attr;
+}
+
+void AudioOutput::onUnderflow(pa_stream* stream, void* self) {
+    auto* out = static_cast<AudioOutput*>(self);
+    audio::Trace("underflow", QString::number(out->latencyMs_));
+    if (out->corked_ || out->latencyMs_ >= kLongestLatencyMs) return;
+    out->latencyMs_ = std::min(kLongestLatencyMs, out->latencyMs_ * 2);
+    const pa_buffer_attr attr = BufferFor(out->latencyMs_);
+    if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr)) pa_operation_unref(op);
+}
+
+void AudioOutput::wake() {
+    // Always under the lock: a write that is deciding to cork right now has decided once this returns.
+    pa_threaded_mainloop_lock(loop_);
+    if (corked_ && stream_) {
+        corked_ = false;
+        idleFrames_ = 0;
+        // The silence written before the rest would play first: the sound must start at once.
+        if (pa_operation* op = pa_stream_flush(stream_, nullptr, nullptr)) pa_operation_unref(op);
+        if (pa_operation* op = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(op);
+    }
+    pa_threaded_mainloop_unlock(loop_);
+}
+
 void AudioOutput::onWrite(pa_stream* stream, size_t bytes, void* self) {
     auto* out = static_cast<AudioOutput*>(self);
+    if (!out->promoted_) {
+        out->promoted_ = true;
+        PromoteThread();
+    }
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         size_t length = bytes;
@@ -63,9 +113,15 @@ void AudioOutput::onWrite(pa_stream* stream, size_t bytes, void* self) {
             pa_stream_cancel_write(stream);
             return;
         }
-        out->mixer_.render(static_cast<int16_t*>(data), static_cast<int>(length / kFrameBytes));
+        const int frames = static_cast<int>(length / kFrameBytes);
+        out->mixer_.render(static_cast<int16_t*>(data), frames);
         if (pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
         bytes -= length;
+        out->idleFrames_ = out->mixer_.isIdle() ? out->idleFrames_ + frames : 0;
+    }
+    if (!out->corked_ && out->idleFrames_ >= int64_t(Mixer::kRate) * kRestMs / 1000) {
+        out->corked_ = true;
+        if (pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr)) pa_operation_unref(op);
     }
 }
 
@@ -120,12 +176,8 @@ bool AudioOutput::open() {
     if (ok) {
         pa_stream_set_state_callback(stream_, &AudioOutput::onStreamState, this);
         pa_stream_set_write_callback(stream_, &AudioOutput::onWrite, this);
-        pa_buffer_attr attr;
-        attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = BytesFor(kLatencyMs);
-        attr.prebuf = static_cast<uint32_t>(-1);
-        attr.minreq = BytesFor(kRequestMs);
-        attr.fragsize = static_cast<uint32_t>(-1);
+        pa_stream_set_underflow_callback(stream_, &AudioOutput::onUnderflow, this);
+        const pa_buffer_attr attr = BufferFor(kLatencyMs);
         // With ADJUST_LATENCY the length asked for is the whole way to the speaker, not only our part.
         ok = pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                         nullptr) == 0;
@@ -138,7 +190,10 @@ bool AudioOutput::open() {
                 pa_threaded_mainloop_wait(loop_);
         }
     }
-    if (ok) mixer_.setDriven(true);
+    if (ok) {
+        mixer_.setWakeHandler([this] { wake(); });
+        mixer_.setDriven(true);
+    }
     pa_threaded_mainloop_unlock(loop_);
     if (!ok) close();
     return ok;
@@ -147,10 +202,12 @@ bool AudioOutput::open() {
 void AudioOutput::close() {
     mixer_.setDriven(false);
     if (!loop_) return;
+    mixer_.setWakeHandler(nullptr);
     pa_threaded_mainloop_lock(loop_);
     if (stream_) {
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
         pa_stream_disconnect(stream_);
         pa_stream_unref(stream_);
         stream_ = nullptr;

@@ -5,8 +5,11 @@
 
 void Mixer::play(std::shared_ptr<const SoundClip> clip) {
     if (!clip || clip->frames() == 0) return;
-    std::lock_guard guard(lock_);
-    pending_.push_back(Voice{std::move(clip), 0});
+    {
+        std::lock_guard guard(lock_);
+        pending_.push_back(Voice{std::move(clip), 0});
+    }
+    if (wake_) wake_();
 }
 
 void Mixer::setMusicSource(MusicSource* source) {
@@ -15,8 +18,11 @@ void Mixer::setMusicSource(MusicSource* source) {
 }
 
 void Mixer::setMusicOn(bool on) {
-    std::lock_guard guard(lock_);
-    musicOn_ = on;
+    {
+        std::lock_guard guard(lock_);
+        musicOn_ = on;
+    }
+    if (on && wake_) wake_();
 }
 
 void Mixer::waitMusicSilent(int timeoutMs) {
