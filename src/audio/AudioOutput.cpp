@@ -79,23 +79,10 @@ static pa_buffer_attr BufferFor(int latencyMs) {
 void AudioOutput::onUnderflow(pa_stream* stream, void* self) {
     auto* out = static_cast<AudioOutput*>(self);
     audio::Trace("underflow", QString::number(out->latencyMs_));
-    if (out->corked_ || out->latencyMs_ >= kLongestLatencyMs) return;
+    if (out->latencyMs_ >= kLongestLatencyMs) return;
     out->latencyMs_ = std::min(kLongestLatencyMs, out->latencyMs_ * 2);
     const pa_buffer_attr attr = BufferFor(out->latencyMs_);
     if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr)) pa_operation_unref(op);
-}
-
-void AudioOutput::wake() {
-    // Always under the lock: a write that is deciding to cork right now has decided once this returns.
-    pa_threaded_mainloop_lock(loop_);
-    if (corked_ && stream_) {
-        corked_ = false;
-        idleFrames_ = 0;
-        // The silence written before the rest would play first: the sound must start at once.
-        if (pa_operation* op = pa_stream_flush(stream_, nullptr, nullptr)) pa_operation_unref(op);
-        if (pa_operation* op = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(op);
-    }
-    pa_threaded_mainloop_unlock(loop_);
 }
 
 void AudioOutput::onWrite(pa_stream* stream, size_t bytes, void* self) {
@@ -117,11 +104,6 @@ void AudioOutput::onWrite(pa_stream* stream, size_t bytes, void* self) {
         out->mixer_.render(static_cast<int16_t*>(data), frames);
         if (pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
         bytes -= length;
-        out->idleFrames_ = out->mixer_.isIdle() ? out->idleFrames_ + frames : 0;
-    }
-    if (!out->corked_ && out->idleFrames_ >= int64_t(Mixer::kRate) * kRestMs / 1000) {
-        out->corked_ = true;
-        if (pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr)) pa_operation_unref(op);
     }
 }
 
@@ -190,10 +172,7 @@ bool AudioOutput::open() {
                 pa_threaded_mainloop_wait(loop_);
         }
     }
-    if (ok) {
-        mixer_.setWakeHandler([this] { wake(); });
-        mixer_.setDriven(true);
-    }
+    if (ok) mixer_.setDriven(true);
     pa_threaded_mainloop_unlock(loop_);
     if (!ok) close();
     return ok;
@@ -202,7 +181,6 @@ bool AudioOutput::open() {
 void AudioOutput::close() {
     mixer_.setDriven(false);
     if (!loop_) return;
-    mixer_.setWakeHandler(nullptr);
     pa_threaded_mainloop_lock(loop_);
     if (stream_) {
         pa_stream_set_write_callback(stream_, nullptr, nullptr);

@@ -9,9 +9,6 @@
 // asks for real-time priority). Should the stream still run dry, the buffer doubles, up to
 // kLongestLatencyMs: a late stop is better than music full of holes.
 //
-// After kRestMs of an idle mix the stream is corked, so a table without sound keeps neither the sound
-// card nor the processor awake; the next effect or the music uncorks it.
-//
 // Without a server or without an output on it there is no stream and the mixer is never pulled.
 
 #include "audio/Mixer.h"
@@ -29,7 +26,6 @@ public:
     static constexpr int kLongestLatencyMs = 400;
     // The server asks for more once this much has been played.
     static constexpr int kRequestMs = 10;
-    static constexpr int kRestMs = 3000;
 
     explicit AudioOutput(Mixer& mixer);
     ~AudioOutput();
@@ -51,14 +47,11 @@ private:
     static void onStreamState(pa_stream* stream, void* self);
     static void onWrite(pa_stream* stream, size_t bytes, void* self);
     static void onUnderflow(pa_stream* stream, void* self);
-    void wake();
     void close();
 
     Mixer& mixer_;
     bool tried_ = false;
     bool promoted_ = false; // the stream's thread asked for its priority
-    bool corked_ = false;   // under the main loop's lock
-    int64_t idleFrames_ = 0;
     int latencyMs_ = kLatencyMs;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;

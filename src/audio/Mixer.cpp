@@ -9,7 +9,6 @@ void Mixer::play(std::shared_ptr<const SoundClip> clip) {
         std::lock_guard guard(lock_);
         pending_.push_back(Voice{std::move(clip), 0});
     }
-    if (wake_) wake_();
 }
 
 void Mixer::setMusicSource(MusicSource* source) {
@@ -22,7 +21,6 @@ void Mixer::setMusicOn(bool on) {
         std::lock_guard guard(lock_);
         musicOn_ = on;
     }
-    if (on && wake_) wake_();
 }
 
 void Mixer::waitMusicSilent(int timeoutMs) {

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -57,9 +56,6 @@ public:
     bool isDriven() const { return driven_.load(); }
     // Whether nothing sounds: no effect playing and the music off and faded.
     bool isIdle() const;
-    // Called on the caller's thread after an effect starts or the music is switched on, so an output
-    // that rests while the mix is idle can start pulling again. Set before any sound plays.
-    void setWakeHandler(std::function<void()> wake) { wake_ = std::move(wake); }
 
     // The audio thread: the next frames of the mix, stereo interleaved.
     void render(int16_t* out, int frames);
@@ -70,7 +66,6 @@ private:
         int64_t position = 0;
     };
 
-    std::function<void()> wake_;
     mutable std::mutex lock_;    // pending_, musicOn_ changes, the fade condition
     std::vector<Voice> pending_; // started, not yet seen by the audio thread
     std::condition_variable silent_;
