@@ -23,6 +23,8 @@ inline constexpr int kExitUsage = 2;
 int RunExact(const QStringList& arguments);
 int RunStrategy(const QStringList& arguments);
 int RunSimulate(const QStringList& arguments);
+int RunOdds(const QStringList& arguments);
+extern const char* const kOddsUsage;
 extern const char* const kRunUsage;
 
 } // namespace cli
