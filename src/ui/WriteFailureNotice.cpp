@@ -21,7 +21,11 @@ WriteFailureNotice::~WriteFailureNotice() {
 
 void WriteFailureNotice::Outcome(bool ok, const files::WriteFailure& failure) {
     const QString path = QDir::cleanPath(QFileInfo(failure.path).absoluteFilePath());
-    if (!path.startsWith(folder_ + QLatin1Char('/'))) return;
+    // The player's files only: not the picture cache elsewhere, nor the program's own hidden list of the
+    // files it shipped, which it writes again at the next start.
+    if (!path.startsWith(folder_ + QLatin1Char('/')) ||
+        QFileInfo(path).fileName().startsWith(QLatin1Char('.')))
+        return;
     const QString text = ok ? QString() : files::FailureNotice(failure);
     // The write may run inside a round, a dialog's OK or another thread: the notice waits until the
     // window's events run again, so play goes on and nothing is re-entered.
