@@ -61,11 +61,11 @@ void Save(const QString& kind, const QString& path, int i) {
     }
 }
 
-// A table of one deck with a player, as the program sets it up, on the profile at `path`.
+// A table of eight decks with a player, as the program sets it up, on the profile at `path`.
 struct RoundTable {
     explicit RoundTable(const QString& home, const QString& path) {
         s.ProgramFolder = home;
-        s.NumDecks = 1;
+        s.NumDecks = 8;
         s.TableMin = 5;
         s.TableMax = 100000;
         s.BetIncrement = 5;
@@ -86,12 +86,12 @@ struct RoundTable {
     std::unique_ptr<Table> table;
 };
 
-// Plays until killed: a push then a win of 10, over and over; a new game every 40 rounds.
+// Plays until killed: a push then a win of 10, over and over; a new game every 20 rounds.
 [[noreturn]] void PlayRounds(const QString& home, const QString& path) {
     RoundTable rt(home, path);
     Table& t = *rt.table;
     for (int i = 0;; ++i) {
-        if (i % 40 == 0) t.NewGame();
+        if (i % 20 == 0) t.NewGame(); // a fresh shoe before the stacked cards run out
         if (i % 2 == 0) {
             t.Deck->StackForTest({"10", "9", "King", "Ace"}); // 20 against 20
             t.ChooseBet(10);
@@ -124,7 +124,9 @@ QString RoundFault(const QString& home, const QString& path, bool& behind) {
     }
     const std::optional<int64_t> after = players::LastBalance(history);
     if (last && after != balance)
-        return QStringLiteral("history at %1 after a new game, profile %2").arg(after.value_or(-1)).arg(balance);
+        return QStringLiteral("history at %1 after a new game, profile %2")
+            .arg(after.value_or(-1))
+            .arg(balance);
     return QString();
 }
 
@@ -179,10 +181,11 @@ int main(int argc, char** argv) {
         if (kind == QLatin1String("round")) {
             if (!QFileInfo::exists(path)) {
                 CIniManager file(path);
-                file.SaveSettings(players::kSection, {{QStringLiteral("Name"), QStringLiteral("Killer")},
-                                                      {QStringLiteral("CurrentBalance"), QStringLiteral("1000")},
-                                                      {QStringLiteral("CurrentStake"), QStringLiteral("100")},
-                                                      {QStringLiteral("Wins"), QStringLiteral("0")}});
+                file.SaveSettings(players::kSection,
+                                  {{QStringLiteral("Name"), QStringLiteral("Killer")},
+                                   {QStringLiteral("CurrentBalance"), QStringLiteral("1000")},
+                                   {QStringLiteral("CurrentStake"), QStringLiteral("100")},
+                                   {QStringLiteral("Wins"), QStringLiteral("0")}});
             }
             PlayRounds(home, path);
         }
@@ -192,9 +195,9 @@ int main(int argc, char** argv) {
     // check: prints "fault <why>" when the file is not whole, "temporary <name>" for each leftover of a
     // cut-off save removed, "stray <name>" for anything else new.
     bool behind = false;
-    const QString fault =
-        kind == QLatin1String("round") ? (QFileInfo::exists(path) ? RoundFault(home, path, behind) : QString())
-                                       : Fault(kind, path);
+    const QString fault = kind == QLatin1String("round")
+                              ? (QFileInfo::exists(path) ? RoundFault(home, path, behind) : QString())
+                              : Fault(kind, path);
     if (!fault.isEmpty()) std::printf("fault %s\n", qPrintable(fault));
     if (behind) std::printf("behind\n");
     for (const QString& name : programfolder::RemoveStaleSaveTemporaries(home))
