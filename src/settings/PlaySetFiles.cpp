@@ -56,6 +56,8 @@ QStringList PlaySetChoices(const Settings& s, PlaySetPart part) {
     for (const QFileInfo& f : data.entryInfoList(QDir::Files)) {
         if (f.fileName().startsWith(QLatin1Char('.'))) continue;
         if (f.suffix().compare(suffix, Qt::CaseInsensitive) != 0) continue;
+        // A name holding a line break cannot be stored in a setting: it would name another file.
+        if (paths::HoldsControlCharacter(f.fileName())) continue;
         names.append(f.completeBaseName());
     }
     std::sort(names.begin(), names.end(),

@@ -216,8 +216,13 @@ public:
     // Writes what the statistics and money of the player at the table hold to the profile now. The table
     // does so itself at the end of each round, on a player switch (NewGame) and when closing; between
     // those, the bets and side bets placed live in memory. A dialog that reads or writes the profile
-    // itself calls this first.
-    void SavePlayerRecord();
+    // itself calls this first. Between rounds the chips on the felt are counted in the balance saved, as
+    // they are when the window closes: a profile read after a kill holds all the player's money. False
+    // when the profile could not be written (a full disk): the record keeps every result in memory and
+    // the next save that succeeds writes them all.
+    // During a round nothing is written (the round's end writes it) unless midRound: closing the window
+    // on a hand given up writes the record as it stands.
+    bool SavePlayerRecord(bool midRound = false);
     // The record of the current player when the table holds it (none without a player, or while the money
     // at the table is still a player's switched away from): a dialog keeping records of its own in the
     // profile reads and writes them through it, so neither write undoes the other.
@@ -392,8 +397,22 @@ private:
     int32_t runningCountAside_ = 0;
     // The player's balance after each round goes to the history beside the profile; the first round of a
     // game opens a session there.
+    // It is appended only once the profile holding the same round is written, so a kill leaves the
+    // history at most one round behind the profile, never ahead of it; a new game brings a history left
+    // behind up to the profile's balance.
     void RecordBalanceHistory();
+    void AppendPendingHistory();
+    void ReconcileBalanceHistory();
+    std::optional<int64_t> historyPending_;
     bool historySessionPending_ = true;
+    // The player's whole money: the bank, and between rounds the chips on the felt.
+    int64_t WholeMoney() const;
+    // BankBalance is the money profile's: a game took it from that profile (before that, and for a
+    // profile just bound, the table's figures are no one's and are not saved over it).
+    bool moneyFromProfile_ = false;
+    int64_t LargestWin(int64_t bet) const;
+    // Why the round may not be dealt because its win could not be added to the money; "" when it may.
+    QString WinTooLargeText() const;
     // Public operations running (nested calls count); closing the window waits until none is.
     int busy_ = 0;
 };

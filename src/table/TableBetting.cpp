@@ -3,9 +3,12 @@
 #include "table/Table.h"
 
 #include "common/FeltLayout.h"
+#include "files/SafeWrite.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 #include "training/strategy/Advisor.h"
+
+#include <QFileInfo>
 
 // ------------------------------------------------------------------------------------------ the bet
 
@@ -340,6 +343,17 @@ bool Table::QueryUnload() {
         line = 3;
         view_->StopMusic();
     });
-    if (mayClose) SavePlayerRecord();
+    if (mayClose && !SavePlayerRecord(true) && !TestPlay) {
+        // Closing drops what the record holds in memory: the player decides.
+        const files::WriteFailure failure = files::LastWriteFailure();
+        const players::PlayerRecord* record = MoneyProfile();
+        const QString name = record ? QFileInfo(record->path()).completeBaseName() : QString();
+        const bool full =
+            record && failure.diskFull() && QFileInfo(failure.path) == QFileInfo(record->path());
+        mayClose = Ask(QStringLiteral("Attention"),
+                       QStringLiteral("The record of %1 could not be saved%2.\nIf you close now, the results "
+                                      "since its last save are lost.\nClose anyway?")
+                           .arg(name, full ? QStringLiteral(": the disk is full") : QString()));
+    }
     return mayClose;
 }

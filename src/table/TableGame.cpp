@@ -7,6 +7,8 @@
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kAttention = QStringLiteral("Attention");
@@ -75,12 +77,19 @@ void Table::NewGame() {
 
         line = 7;
         // From here on the money at the table is the new game's: it belongs to the current player.
-        SavePlayerRecord();
+        const bool saved = SavePlayerRecord();
+        // The same player's record that could not be written (a full disk) stays as it is: it holds the
+        // results the file does not, and the game goes on from them.
+        const bool keepRecord = !saved && moneyProfile_ && settings_.PlayerFile &&
+                                QFileInfo(settings_.PlayerFile->path()) == QFileInfo(moneyProfile_->path());
         QString profileKeptAs;
-        if (settings_.HasCurrentPlayer())
-            profileKeptAs = players::SetAsideUnreadableProfile(settings_.PlayerFile->path());
-        moneyProfile_.reset();
-        if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
+        if (!keepRecord) {
+            if (settings_.HasCurrentPlayer())
+                profileKeptAs = players::SetAsideUnreadableProfile(settings_.PlayerFile->path());
+            moneyProfile_.reset();
+            moneyFromProfile_ = false;
+            if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
+        }
         profileUnreadable_ = false;
         historySessionPending_ = true;
         if (!settings_.HasCurrentPlayer()) {
@@ -99,7 +108,13 @@ void Table::NewGame() {
             BankBalance = 100;
             view_->UpdateGambler(QStringLiteral("None"));
         } else {
-            const players::ProfileMoney money = players::ReadProfileMoney(*settings_.PlayerFile);
+            players::ProfileMoney money = players::ReadProfileMoney(*settings_.PlayerFile);
+            if (keepRecord) {
+                const players::PlayerStatsValues& held = moneyProfile_->stats();
+                money.CurrentBalance = held.CurrentBalance;
+                money.CurrentStake = held.CurrentStake;
+                money.unreadable.clear();
+            }
             profileUnreadable_ = money.unreadable.contains(QStringLiteral("CurrentBalance"));
             if (profileUnreadable_) {
                 // Guessing a balance would write a made-up amount over the player's money at the next
@@ -118,6 +133,10 @@ void Table::NewGame() {
             }
             CurrentStake = money.CurrentStake;
             BankBalance = money.CurrentBalance;
+            moneyFromProfile_ = true;
+            // A kill after the profile's last save and before its history line leaves the history a
+            // round behind: it is brought to the balance the game starts from.
+            ReconcileBalanceHistory();
             if (BankBalance < CurrentStake) CurrentStake = BankBalance;
             if (CurrentStake <= 0) {
                 TableBalance = 0;

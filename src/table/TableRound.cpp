@@ -11,6 +11,8 @@
 #include "settings/Settings.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -324,9 +326,44 @@ bool Table::ValidateHand() {
             Tell(QStringLiteral("Your side bet can't be greater than your regular bet."));
             return;
         }
+        line = 6;
+        if (const QString refusal = WinTooLargeText(); !refusal.isEmpty()) {
+            Tell(refusal);
+            return;
+        }
         ok = true;
     });
     return ok;
+}
+
+// The most a round can add to the player's money with this bet: every hand the rules let a split make,
+// each doubled and won, the insurance won, and the side bet's largest payout.
+int64_t Table::LargestWin(int64_t bet) const {
+    const int64_t hands = std::clamp<int64_t>(int64_t{settings_.NumSplits} + 1, 1, 16);
+    const int64_t side = SideBet > 0 ? std::max<int64_t>(SideBet, 5100) : 0;
+    return bet * 2 * hands + bet + side;
+}
+
+// Money is kept in 32 bits: a bank so near the top that this round's win could not be added is stopped
+// before the deal, while no money has moved yet, instead of failing halfway through the settlement.
+QString Table::WinTooLargeText() const {
+    constexpr int64_t kTop = std::numeric_limits<int32_t>::max();
+    // Asked as the round starts: the bet is still the chips on the felt, not yet the hands' stakes.
+    const int64_t felt = MoneyOnFelt();
+    const int64_t held = std::max(int64_t{BankBalance} + felt, int64_t{TableBalance} + felt);
+    if (held + LargestWin(Bet) <= kTop) return QString();
+    const int64_t hands = std::clamp<int64_t>(int64_t{settings_.NumSplits} + 1, 1, 16);
+    const int64_t room = kTop - held - (LargestWin(0));
+    const int64_t largestBet = room > 0 ? room / (2 * hands + 1) : 0;
+    const QString bank = CurrencyText(static_cast<int32_t>(std::min(held, kTop)));
+    const QString top = CurrencyText(static_cast<int32_t>(kTop));
+    if (largestBet >= settings_.TableMin)
+        return QStringLiteral("A win this round could not be added to your bank of %1: the table counts "
+                              "money up to %2.\nPlease lower your bet to %3 or less.")
+            .arg(bank, top, CurrencyText(static_cast<int32_t>(largestBet)));
+    return QStringLiteral("Your bank of %1 is as much as the table can count (up to %2), so no win "
+                          "could be added to it.\nPlease play as another player (File \\ Bank & Players).")
+        .arg(bank, top);
 }
 
 bool Table::PlayPossible(const QString& move) {

@@ -2,6 +2,7 @@
 
 #include "ui/Artwork.h"
 
+#include "files/SafeWrite.h"
 #include "ui/ArtCommon.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,8 @@ void ToDisk(const QString& path, const QPixmap& pixmap) {
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
     for (int y = 0; y < image.height(); ++y)
         file.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
-    file.commit();
+    // A cache file: a failure only means the picture is painted again next time.
+    files::CommitChecked(file);
 }
 
 } // namespace

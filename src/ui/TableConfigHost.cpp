@@ -1,6 +1,7 @@
 #include "ui/TableConfigHost.h"
 
 #include "audio/MasterVolume.h"
+#include "common/ErrorReport.h"
 #include "settings/LoadRulesAndOptions.h"
 #include "table/Table.h"
 #include "ui/frmFileDialog.h"
@@ -66,7 +67,10 @@ VolumeControl* TableConfigHost::Volume() {
 }
 
 void TableConfigHost::ReloadSettings() {
-    LoadRulesAndOptions(main_.settings(), main_);
+    {
+        err::NoticeBatch batch; // one message for every value that cannot be used
+        LoadRulesAndOptions(main_.settings(), main_);
+    }
     main_.cards().SetCurrentBack(main_.settings().DeckBack);
 }
 

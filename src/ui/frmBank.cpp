@@ -351,9 +351,23 @@ void frmBank::cmdNew_Click() {
         gambler.EditMode = players::EditMode::NewPlayer;
         Settings& s = table_.settings();
         gambler.PlayerExists = [&s](const QString& name) { return players::PlayerExists(s, name); };
+        gambler.UnlistedProfile = [&s](const QString& name) { return players::UnlistedProfile(s, name); };
         gambler.FormLoad();
         RunGambler(gambler);
         if (!gambler.OKClicked) return;
+        if (gambler.UseExisting) {
+            // The list lost the player, not the profile: the player is offered back, not refused.
+            if (!askYesNo(QStringLiteral("%1 already has a profile in the data folder.\nDo you want to play "
+                                         "as %1 with it?")
+                              .arg(gambler.GamblersName)))
+                return;
+            const BankDesk::Outcome outcome = desk_.ListExisting(gambler.GamblersName);
+            if (refusedInHand(outcome) || notWritten(outcome)) return;
+            lstNames->addItem(gambler.GamblersName);
+            selectRow(lstNames->count() - 1);
+            GetPlayerStats();
+            return;
+        }
         const BankDesk::Outcome outcome = desk_.New(gambler.GamblersName, gambler.Balance, gambler.Stake);
         if (refusedInHand(outcome) || notWritten(outcome)) return;
         lstNames->addItem(gambler.GamblersName);

@@ -133,7 +133,14 @@ void frmGambler::CmdOk_Click() {
         form.stake = txtStake->text();
         form.balanceEditable = txtBalance->isEnabled() || EditMode == players::EditMode::NewPlayer;
         form.balanceValue = Balance;
-        const players::GamblerCheck r = players::CheckGambler(form, PlayerExists);
+        const players::GamblerCheck r = players::CheckGambler(form, PlayerExists, UnlistedProfile);
+        if (r.existingProfile) {
+            GamblersName = r.name;
+            UseExisting = true;
+            OKClicked = true;
+            accept();
+            return;
+        }
         txtName->setText(r.name);
         txtBalance->setText(r.balanceText);
         txtStake->setText(r.stakeText);

@@ -25,8 +25,12 @@ public:
     int32_t Stake = 0;
     // Whether a player of a name is known already (for a new player).
     std::function<bool(const QString&)> PlayerExists;
+    // Whether a profile of a name is in the data folder though the players list lost it (for a new
+    // player): OK then closes with UseExisting set instead of refusing the name.
+    std::function<bool(const QString&)> UnlistedProfile;
     // After closing.
     bool OKClicked = false;
+    bool UseExisting = false;
 
     void SetAsker(DialogAsker asker) { ask_ = std::move(asker); }
     // Fills the boxes from the properties (the dialog's load); exec() calls it when it was not called.

@@ -338,7 +338,11 @@ bool frmMain::Form_Load() {
         settings_.SettingsIni.Init(settings_.MainSettingsPath());
         step = 17;
         if (options_.closeSplash) options_.closeSplash();
-        LoadRulesAndOptions(settings_, *this);
+        {
+            // Every value of the player's files that cannot be used is told in one message.
+            err::NoticeBatch batch;
+            LoadRulesAndOptions(settings_, *this);
+        }
         starttrace::Mark("rules and options");
         art_.setDealerHitsSoft17(settings_.HitSoft17 != 0);
         picFelt->setPicture(art_.felt(RenderRatio()));

@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "ui/ConfigHost.h"
+#include "ui/ElidedText.h"
 #include "ui/InputHelpers.h"
 
 #include <QComboBox>
@@ -41,6 +42,8 @@ frmPlaySets::frmPlaySets(ConfigHost& host, QWidget* owner) : QDialog(owner), hos
         c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("Golden Nugget Single Deck")) +
                            40);
         input::InstallDownOpensList(c);
+        // A file name of hundreds of characters must not widen the dialog past the screen.
+        ui::KeepComboWidth(c, 28);
         return c;
     };
     cboHouseRules = combo("cboHouseRules");
@@ -136,7 +139,7 @@ std::array<QString, 4> frmPlaySets::choices() const {
 }
 
 void frmPlaySets::ShowPlaySet(const config::PlaySetRead& read) {
-    lblPlaySetName->setText(config::PlaySetNameLabel(host_.settings()));
+    ui::SetElidedText(lblPlaySetName, config::PlaySetNameLabel(host_.settings()), 460);
     for (PlaySetPart part : {PlaySetPart::Strategy, PlaySetPart::CountingSystem, PlaySetPart::HouseRules,
                              PlaySetPart::GameOptions}) {
         QComboBox* box = list(part);
@@ -214,7 +217,7 @@ void frmPlaySets::SavePlaySet() {
         host_.Inform(this, QMessageBox::Warning, failure);
         return;
     }
-    lblPlaySetName->setText(config::PlaySetNameLabel(s));
+    ui::SetElidedText(lblPlaySetName, config::PlaySetNameLabel(s), 460);
 }
 
 QString frmPlaySets::HelpText() {

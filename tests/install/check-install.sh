@@ -28,8 +28,9 @@ grep -q '^Exec=blackjack' "$prefix/share/applications/$id.desktop" || { echo "de
 for exe in blackjack feltmore-sim; do
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep -q '5\.[0-9]*\.[0-9]' ||
     { echo "$exe --version"; fail=1; }
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help | grep -q -- '--version' ||
-    { echo "$exe --help"; fail=1; }
+  # Read whole before looking: grep -q stopping early would cut a long help text off with SIGPIPE.
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help)
+  grep -q -- '--version' <<<"$help" || { echo "$exe --help"; fail=1; }
 done
 grep -q "$(sed -n 's/^project(Feltmore VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" \
   "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo release version"; fail=1; }

@@ -427,10 +427,11 @@ TEST_F(TableBetting, SideBetPlacedAndTakenBackMovesBothBalances) {
     t.SideBet_Up();
     EXPECT_EQ(t.sideBet(), 10);
     EXPECT_EQ(t.tableBalance(), 90);
-    EXPECT_EQ(profileValue("CurrentBalance"), 990);
+    EXPECT_EQ(t.bankBalance(), 990);
+    EXPECT_EQ(profileValue("CurrentBalance"), 1000) << "a stake not yet played is the player's";
     t.SideBet_Down();
     EXPECT_EQ(t.sideBet(), 5);
-    EXPECT_EQ(profileValue("CurrentBalance"), 995);
+    EXPECT_EQ(t.bankBalance(), 995);
     t.NewGame(); // an unplayed side bet comes back when the game is left
     EXPECT_EQ(t.sideBet(), 0);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
@@ -470,7 +471,7 @@ TEST_F(TableBetting, ClosingBetweenRoundsGivesThePlacedBetBack) {
     Table& t = start();
     t.ChooseBet(25);
     t.PlaceBet();
-    ASSERT_EQ(profileValue("CurrentBalance"), 975);
+    ASSERT_EQ(t.bankBalance(), 975);
     EXPECT_TRUE(t.QueryUnload());
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
     EXPECT_TRUE(view.questions.isEmpty());

@@ -197,7 +197,7 @@ void frmBankTest::historyShowsInTheChart() {
     QVERIFY(players::CreatePlayer(f.s, QStringLiteral("Ann"), 1000, 100));
     const QString history = players::HistoryPath(f.s, QStringLiteral("Ann"));
     for (int i = 0; i < 10; ++i)
-        players::AppendBalancePoint(history, 1000 + 10 * i, i % 5 == 0);
+        players::AppendBalancePoint(history, 1090 - 10 * i, i % 5 == 0); // ends at the profile's 1000
     f.open();
     QCOMPARE(f.bank->chtBalance->PointCount(), 10);
     QCOMPARE(f.bank->chtBalance->SessionCount(), 2);

@@ -19,6 +19,7 @@ private slots:
     void okIsRefusedWhileAHandIsInPlay();
     void saveAsNeedsEveryListThenWrites();
     void cancelChangesNothing();
+    void longAndBrokenFileNames();
 
 private:
     template <typename T> T* child(QWidget* dialog, const char* name) {
@@ -111,6 +112,25 @@ void frmPlaySetsTest::cancelChangesNothing() {
     QVERIFY(!frmPlaySets::Run(*host, nullptr));
     QCOMPARE(host->s.HouseRules, host->path("Data/Single.HRL"));
     QCOMPARE(host->newGames, 0);
+}
+
+// A 240-character rules file name neither widens the dialog nor hides OK off the screen; a file whose
+// name holds a line break is not offered (a setting could not name it).
+void frmPlaySetsTest::longAndBrokenFileNames() {
+    const int usual = [this] {
+        frmPlaySets dialog(*host);
+        return dialog.sizeHint().width();
+    }();
+    touch(QString(240, QLatin1Char('L')) + ".HRL");
+    touch("Two\nLines.HRL");
+    host->messages.clear();
+    frmPlaySets dialog(*host);
+    dialog.show();
+    QVERIFY(dialog.sizeHint().width() <= usual + 40);
+    QComboBox* rules = child<QComboBox>(&dialog, "cboHouseRules");
+    QCOMPARE(rules->count(), 4);
+    for (int i = 0; i < rules->count(); ++i)
+        QVERIFY(!rules->itemText(i).contains(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(frmPlaySetsTest)
