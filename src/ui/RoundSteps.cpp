@@ -173,8 +173,10 @@ void RoundSteps::waitFor(QVariantAnimation* animation, const std::function<void(
     }
     const uint64_t token = ++waitToken_;
     QPointer<QVariantAnimation> watched(animation);
-    const QMetaObject::Connection done =
-        connect(animation, &QAbstractAnimation::finished, this, [this, token] { wake(token); });
+    // Queued: the operation goes on from the event loop, not from inside the animation timer's tick (it
+    // may start the next glide or ask a question).
+    const QMetaObject::Connection done = connect(
+        animation, &QAbstractAnimation::finished, this, [this, token] { wake(token); }, Qt::QueuedConnection);
     cutShort_ = [watched, jumpToEnd] {
         if (watched) watched->stop();
         if (jumpToEnd) jumpToEnd();
