@@ -468,24 +468,26 @@ void frmMain::CenterWindow() {
 }
 
 void frmMain::CheckDisplayAndSound() {
-    bool device = false;
-    if (options_.audio) {
-        device = SoundPlayer::HasOutputDevice();
-        sounds_ = std::make_unique<SoundPlayer>();
-        sounds_->setPause([this](int ms) { Pause(ms); });
-    }
-    if (!device) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool colors256 = screen && screen->depth() == 8;
+    const auto silence = [this] {
         // Silence for this run only; the player's choice in the file stays as it is.
         settings_.Sounds = 0;
         settings_.Music = 0;
-    }
-    if (!options_.startupNotices) return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool colors256 = screen && screen->depth() == 8;
-    const bool noSound = !device;
-    // Said over the table once it is on screen: the notice is a window of its own, and building it first
-    // would keep the table from showing.
-    AfterFirstPaint(tableView->viewport(), this, [this, colors256, noSound] {
+    };
+    if (!options_.audio) silence();
+    // The sound system is asked for its devices once the table is on screen (asking a sound server takes
+    // a while, and nothing sounds before the player starts a game), and the notices are said over the
+    // table then: each is a window of its own, and building it first would keep the table from showing.
+    AfterFirstPaint(tableView->viewport(), this, [this, colors256, silence] {
+        bool device = false;
+        if (options_.audio) {
+            device = SoundPlayer::HasOutputDevice();
+            sounds_ = std::make_unique<SoundPlayer>();
+            sounds_->setPause([this](int ms) { Pause(ms); });
+            if (!device) silence();
+        }
+        if (!options_.startupNotices) return;
         if (settings_.Colors && colors256)
             ShowOptionalMessage(
                 QStringLiteral("It appears your system is displaying only 256 Colors. \n") +
@@ -493,7 +495,7 @@ void frmMain::CheckDisplayAndSound() {
                     QStringLiteral("You won't see as much detail with only 256 Colors and you may "
                                    "experience some color flashing. "),
                 2);
-        if (settings_.NoSoundCard && noSound)
+        if (settings_.NoSoundCard && !device)
             ShowOptionalMessage(
                 QStringLiteral("It appears your system has no Sound Card installed. \n") +
                     QStringLiteral("Without a Sound Card you will not hear Game Sounds or Music. "),
