@@ -26,9 +26,9 @@ grep -q '^Exec=blackjack' "$prefix/share/applications/$id.desktop" || { echo "de
 
 # Both programs answer --version and --help without a display.
 for exe in blackjack feltmore-sim; do
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep -q '5\.[0-9]*\.[0-9]' ||
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep '5\.[0-9]*\.[0-9]' >/dev/null ||
     { echo "$exe --version"; fail=1; }
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help | grep -q -- '--version' ||
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help | grep -- '--version' >/dev/null ||
     { echo "$exe --help"; fail=1; }
 done
 grep -q "$(sed -n 's/^project(Feltmore VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" \
