@@ -112,6 +112,8 @@ public:
         (void)randomTrack, (void)musicFile;
     }
     virtual void StopMusic() {}
-    // The blocking wait between dealt cards; the window keeps painting meanwhile but takes no input.
+    // The wait between dealt cards: play goes on from here after ms. The window answers the player
+    // meanwhile and may cut the wait short (a key pressed mid-deal); it never starts another operation of
+    // the table before this one has returned.
     virtual void Pause(int ms) { (void)ms; }
 };

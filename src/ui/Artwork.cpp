@@ -4,6 +4,7 @@
 
 #include "files/SafeWrite.h"
 #include "ui/ArtCommon.h"
+#include "ui/PaintedIcon.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -335,9 +336,8 @@ QIcon Artwork::icon(const QString& key) {
     if (!IconKeys().contains(key)) return {};
     auto it = icons_.constFind(key);
     if (it != icons_.constEnd()) return *it;
-    QIcon icon;
-    for (qreal dpr : {1.0, 2.0})
-        icon.addPixmap(art::Paint(QSize(16, 16), dpr, [&key](QPainter& p) { paintIcon(p, key); }));
+    // Painted when a menu first shows it, at that screen's pixel ratio only.
+    const QIcon icon = PaintedIcon([key](QPainter& p) { paintIcon(p, key); });
     icons_.insert(key, icon);
     return icon;
 }

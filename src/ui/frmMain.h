@@ -37,6 +37,7 @@ class FluidMidiDevice;
 class StrategyAdvisor;
 class StrategyFitCheck;
 class TrainingPort;
+class RoundSteps;
 class TrainingAids;
 
 class frmMain : public QMainWindow, public TableView, public LoadHooks {
@@ -134,6 +135,14 @@ public:
     void StopTestPlay(TestPlayRun::StopReason reason = TestPlayRun::StopReason::Asked);
     bool TestPlayRunning() const { return testPlay_ && testPlay_->running(); }
     TestPlayRun* testPlay() const { return testPlay_.get(); }
+
+    // The table's operations run as steps that wait (pauses, glides) without holding the window.
+    RoundSteps& steps() const { return *steps_; }
+    // The player's action on the table: refused while the dealer plays, as every input is then; otherwise
+    // an operation still waiting in a pause or a glide ends at once and the action runs next (a key
+    // pressed during the deal hurries the deal to its end, then acts). True when the action has ended
+    // (rather than waiting in a pause of its own).
+    bool PlayerAction(const std::function<void()>& action);
 
     // ---- TableView
     void CardDealt(const cCard& card, int x, int y) override;
@@ -236,6 +245,7 @@ private:
     void loadTiles();
     void connectInput();
     void refreshPictures();
+    void prepareFaces();
     QPixmap tileFromFile(const QString& stored) const;
     MessageCenter& messages() const { return *messages_; }
     void runCommand(const std::function<void()>& command);
@@ -264,6 +274,7 @@ private:
     Artwork art_;
     CardImages cards_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<RoundSteps> steps_;
     std::unique_ptr<Table> table_;
     std::unique_ptr<MessageCenter> ownMessages_;
     MessageCenter* messages_ = nullptr;
@@ -295,7 +306,7 @@ private:
     QList<int32_t> betChips_, insuranceChips_;
     bool loaded_ = false;
     bool screenWatched_ = false;
-    bool pauseRunning_ = false;
+    bool preparingFaces_ = false;
     int deckPercent_ = 0;
     double shuffleFraction_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "common/Durations.h"
 #include "common/Paths.h"
 #include "table/Table.h"
+#include "ui/RoundSteps.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ void frmMain::lblCurrentStatus_DblClick() {
 
 void frmMain::StartTestPlay() {
     if (TestPlayRunning() || !table_ || table_->DealerPlaying) return;
+    steps_->finish();
     testPlay_.reset();
     testPlayStopAsked_ = TestPlayRun::StopReason::Running;
     const QString log = paths::Resolve(settings_.ProgramFolder, QStringLiteral("\\Data\\Test.log"));

@@ -26,7 +26,7 @@ grep -q '^Exec=blackjack' "$prefix/share/applications/$id.desktop" || { echo "de
 
 # Both programs answer --version and --help without a display.
 for exe in blackjack feltmore-sim; do
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep -q '5\.[0-9]*\.[0-9]' ||
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep '5\.[0-9]*\.[0-9]' >/dev/null ||
     { echo "$exe --version"; fail=1; }
   # Read whole before looking: grep -q stopping early would cut a long help text off with SIGPIPE.
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help)
