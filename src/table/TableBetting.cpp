@@ -64,6 +64,7 @@ void Table::PlaceBet() {
             TakeMoney(BetChips->TotalValue());
             UpdatePlayerStats(players::StatsMoneyMoved, false);
             BetCommitted = true;
+            if (BetChips->TotalValue() > 0) FirstBetLanded();
         }
         line = 6;
         ShowBalance();

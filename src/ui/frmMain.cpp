@@ -10,10 +10,12 @@
 #include "common/Paths.h"
 #include "common/Random.h"
 #include "common/StartupTrace.h"
+#include "players/PlayerProfile.h"
 #include "table/Table.h"
 #include "training/counting/CountTracking.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/ArtCommon.h"
+#include "ui/FocusReturn.h"
 #include "ui/PicturePanel.h"
 #include "ui/ShoeGauge.h"
 #include "ui/TableConfigHost.h"
@@ -391,6 +393,11 @@ bool frmMain::Form_Load() {
         cards_.SetCurrentBack(settings_.DeckBack);
         step = 22;
         UpdateStatusLabel(QStringLiteral("Start a New Game"));
+        // The player the settings name is current already; "None" until New Game would say otherwise.
+        UpdateGambler(settings_.HasCurrentPlayer()
+                          ? settings_.PlayerFile->GetSetting(players::kSection, QStringLiteral("Name"),
+                                                             settings_.CurrentGambler)
+                          : QStringLiteral("None"));
         step = 23;
         table_->ResetFelt();
         step = 24;
@@ -412,6 +419,7 @@ bool frmMain::Form_Load() {
         // The felt holds the keyboard at start-up, so the table's keys work at once.
         tableView->setFocus();
         picFelt->setFocus();
+        new FocusReturn(this, picFelt);
         loaded_ = true;
         FormResize();
     };

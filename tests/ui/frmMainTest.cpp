@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 #include "cards/Card.h"
+#include "files/CIniManager.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/ChipStacks.h"
@@ -77,6 +78,7 @@ private slots:
     void tableScalesWithTheWindow();
     void scalingCanBeSwitchedOff();
     void noDeckRefusesToStart();
+    void currentPlayerShownBeforeANewGame();
 
 private:
     std::unique_ptr<frmMain> makeWindow(QStringList decks = {});
@@ -583,6 +585,21 @@ void frmMainTest::dealtCardsSurviveRepaints() {
     table.Shoe.ShufflePoint = int16_t(table.Deck->CardsRemaining() - 1);
     window_->Repaint();
     QVERIFY(!window_->shpCutCard->isVisible());
+}
+
+void frmMainTest::currentPlayerShownBeforeANewGame() {
+    const QString data = home_->path() + QStringLiteral("/Data/");
+    CIniManager tbx(data + QStringLiteral("TBX.DAT"));
+    tbx.SaveSetting(QStringLiteral("CurrentGambler"), QStringLiteral("CurrentGambler"), "Ann Lee");
+    tbx.SaveSetting(QStringLiteral("Gamblers"), QStringLiteral("Ann Lee"), "Ann Lee");
+    CIniManager profile(data + QStringLiteral("Ann Lee.GAM"));
+    profile.SaveSetting(QStringLiteral("Gambler"), QStringLiteral("Name"), "Ann Lee");
+    profile.SaveSetting(QStringLiteral("Gambler"), QStringLiteral("CurrentBalance"), 1000);
+    profile.SaveSetting(QStringLiteral("Gambler"), QStringLiteral("CurrentStake"), 100);
+    window_ = makeWindow();
+    QVERIFY(window_->Form_Load());
+    QCOMPARE(window_->lblGambler.text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(window_->lblCurrentStatus.text(), QStringLiteral("Start a New Game"));
 }
 
 void frmMainTest::noDeckRefusesToStart() {
