@@ -16,25 +16,31 @@ FocusReturn::~FocusReturn() {
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        const QWidget* owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
-        // Only boxes of the table itself: one over a window left open beside the table returns there.
-        if (widget != home_ && widget->isWindow() && widget->isModal() && (!owner || owner == home_) &&
-            !pending_) {
+        if (widget != home_ && widget->isWindow() && widget->isModal()) {
+            QWidget* owner = widget->parentWidget() ? widget->parentWidget()->window() : home_.data();
             // Once the box is gone and whatever closed it has run (a box may open another).
-            pending_ = true;
-            QTimer::singleShot(0, this, [this] { giveBack(); });
+            QPointer<QWidget> guarded(owner);
+            QTimer::singleShot(0, this, [this, guarded] {
+                if (guarded) giveBack(guarded);
+            });
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void FocusReturn::giveBack() {
-    pending_ = false;
-    if (!home_ || !target_ || !home_->isVisible() || home_->isMinimized()) return;
-    if (QApplication::activeModalWidget()) return; // another box is up; its closing gives the keys back
+void FocusReturn::giveBack(QWidget* owner) {
+    if (!owner->isVisible() || owner->isMinimized()) return;
+    // Another box is up (or the owner's own box opened a second one): its closing gives the keys back.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != owner) return;
+    if (owner != home_) {
+        owner->activateWindow();
+        return;
+    }
     // A window left open beside the table (help, simulation) that the player is using keeps the keys.
     QWidget* active = QApplication::activeWindow();
     if (active && active != home_ && active->isVisible() && !active->isModal()) return;
+    if (!target_) return;
     home_->activateWindow();
     target_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Gives the keyboard back to a window when a modal box over it closes. A window manager usually hands
-// the focus back to the box's parent, but not every one does, and with none at all the keys would go
-// nowhere until the player clicked the table.
+// Gives the keyboard back when a modal box closes: to the window the box belonged to (the table, or a
+// dialog over it), and on the table to the widget that takes its keys. A window manager usually hands the
+// focus back to the box's parent, but not every one does, and with none at all the keys would go nowhere
+// until the player clicked.
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,7 @@ class QWidget;
 class FocusReturn : public QObject {
     Q_OBJECT
 public:
-    // home: the window that gets the keyboard back; target: the widget in it that takes the keys.
+    // home: the table window; target: the widget in it that takes the keys.
     FocusReturn(QWidget* home, QWidget* target);
     ~FocusReturn() override;
 
@@ -19,9 +20,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void giveBack();
+    void giveBack(QWidget* owner);
 
     QPointer<QWidget> home_;
     QPointer<QWidget> target_;
-    bool pending_ = false;
 };

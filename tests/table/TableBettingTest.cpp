@@ -489,6 +489,8 @@ TEST_F(TableBetting, TheFirstBetOfAGameIsExplainedUntilItIsDealt) {
     ASSERT_FALSE(view.messages.isEmpty());
     EXPECT_EQ(view.messages.last().text, Table::FirstBetHint());
 
+    t.HotKeyDown(TableKey::BetUp, false); // a key keeps the hint in view
+    EXPECT_EQ(view.messages.last().text, Table::FirstBetHint());
     t.PlaceBet();
     EXPECT_EQ(view.messages.last().text, Table::FirstDealHint());
     stack({"9", "10", "8", "7"});

@@ -79,8 +79,10 @@ void TestPlayTest::cleanup() {
 void TestPlayTest::doubleClickStatus(QMessageBox::StandardButton answer) {
     QTimer answering;
     answering.setInterval(5);
-    connect(&answering, &QTimer::timeout, this, [this, answer] {
+    // One double-click asks one question at most: answered once, the timer stops.
+    connect(&answering, &QTimer::timeout, this, [this, answer, &answering] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            answering.stop();
             asked_ << box->text();
             box->button(answer)->click();
         }

@@ -79,6 +79,7 @@ private slots:
     void scalingCanBeSwitchedOff();
     void noDeckRefusesToStart();
     void currentPlayerShownBeforeANewGame();
+    void keysReturnToTheTableAfterABox();
 
 private:
     std::unique_ptr<frmMain> makeWindow(QStringList decks = {});
@@ -600,6 +601,23 @@ void frmMainTest::currentPlayerShownBeforeANewGame() {
     QVERIFY(window_->Form_Load());
     QCOMPARE(window_->lblGambler.text(), QStringLiteral("Ann Lee"));
     QCOMPARE(window_->lblCurrentStatus.text(), QStringLiteral("Start a New Game"));
+}
+
+// Nothing but the program itself gives the keyboard back after a box when no window manager does (the
+// offscreen platform, like a bare X server, activates no window when the box goes).
+void frmMainTest::keysReturnToTheTableAfterABox() {
+    window_->activateWindow();
+    window_->picFelt->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->picFelt));
+    for (int i = 0; i < 2; ++i) {
+        whenModal([](QWidget* modal) { modal->close(); });
+        if (i == 0)
+            window_->ShowInformation(QStringLiteral("Attention"), QStringLiteral("A box of the table."));
+        else
+            window_->ShowTableMessage(QStringLiteral("The program's own message window."), QString(), false);
+        QTRY_VERIFY(window_->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->picFelt));
+    }
 }
 
 void frmMainTest::noDeckRefusesToStart() {

@@ -216,7 +216,11 @@ void frmMainTrainingTest::wrongDoubleOnASoftHand() {
     QVERIFY(deal({"Ace", "8", "5", "10", "3"}));
     key(Qt::Key_D);
     QCOMPARE(table().PlayerHand->Count(), 2);
-    QCOMPARE(window_->lblAdvice.text(), QStringLiteral("You should Hit on a Soft 16 with a 8 showing."));
+    QCOMPARE(
+        window_->lblAdvice.text(),
+        QStringLiteral("You should Hit on a Soft 16 with an 8 showing.\nDoubling takes exactly one card and "
+                       "puts twice the money on it. From soft 16 one card too often leaves you short against "
+                       "an 8, so take your cards one at a time."));
 }
 
 void frmMainTrainingTest::loggingModeLogsEachWrongMove() {
