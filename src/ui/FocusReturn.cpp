@@ -5,7 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-FocusReturn::FocusReturn(QWidget* home, QWidget* target) : QObject(home), home_(home), target_(target) {
+FocusReturn::FocusReturn(QWidget* home, std::function<void()> takeKeys)
+    : QObject(home), home_(home), takeKeys_(std::move(takeKeys)) {
     qApp->installEventFilter(this);
 }
 
@@ -14,6 +15,12 @@ FocusReturn::~FocusReturn() {
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched == home_ && keysPending_) {
+        keysPending_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (home_ && !QApplication::activeModalWidget()) takeKeys_();
+        });
+    }
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget != home_ && widget->isWindow() && widget->isModal()) {
@@ -40,7 +47,13 @@ void FocusReturn::giveBack(QWidget* owner) {
     // A window left open beside the table (help, simulation) that the player is using keeps the keys.
     QWidget* active = QApplication::activeWindow();
     if (active && active != home_ && active->isVisible() && !active->isModal()) return;
-    if (!target_) return;
+    if (!takeKeys_) return;
+    if (home_->isActiveWindow()) {
+        takeKeys_();
+        return;
+    }
+    // The keys go to the table once the activation has arrived: it hands the focus to the window's last
+    // focus widget, which inside the table's view is the view itself.
+    keysPending_ = true;
     home_->activateWindow();
-    target_->setFocus(Qt::OtherFocusReason);
 }

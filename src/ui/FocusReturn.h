@@ -6,14 +6,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 
 class FocusReturn : public QObject {
     Q_OBJECT
 public:
-    // home: the table window; target: the widget in it that takes the keys.
-    FocusReturn(QWidget* home, QWidget* target);
+    // home: the table window; takeKeys gives the keyboard to the widget in it that takes the table's keys.
+    FocusReturn(QWidget* home, std::function<void()> takeKeys);
     ~FocusReturn() override;
 
 protected:
@@ -23,5 +24,6 @@ private:
     void giveBack(QWidget* owner);
 
     QPointer<QWidget> home_;
-    QPointer<QWidget> target_;
+    std::function<void()> takeKeys_;
+    bool keysPending_ = false;
 };

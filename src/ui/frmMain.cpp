@@ -419,7 +419,10 @@ bool frmMain::Form_Load() {
         // The felt holds the keyboard at start-up, so the table's keys work at once.
         tableView->setFocus();
         picFelt->setFocus();
-        new FocusReturn(this, picFelt);
+        new FocusReturn(this, [this] {
+            tableView->setFocus();
+            picFelt->setFocus();
+        });
         loaded_ = true;
         FormResize();
     };

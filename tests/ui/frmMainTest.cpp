@@ -606,9 +606,14 @@ void frmMainTest::currentPlayerShownBeforeANewGame() {
 // Nothing but the program itself gives the keyboard back after a box when no window manager does (the
 // offscreen platform, like a bare X server, activates no window when the box goes).
 void frmMainTest::keysReturnToTheTableAfterABox() {
+    // The felt lies in the table's view: the view has the application's focus, the felt the view's.
+    const auto feltHasKeys = [this] {
+        return QApplication::focusWidget() == window_->tableView && window_->picFelt->hasFocus() &&
+               window_->picFelt->window()->focusWidget() == window_->picFelt;
+    };
     window_->activateWindow();
-    window_->picFelt->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->picFelt));
+    QTRY_VERIFY(window_->isActiveWindow());
+    QTRY_VERIFY(feltHasKeys());
     for (int i = 0; i < 2; ++i) {
         whenModal([](QWidget* modal) { modal->close(); });
         if (i == 0)
@@ -616,7 +621,7 @@ void frmMainTest::keysReturnToTheTableAfterABox() {
         else
             window_->ShowTableMessage(QStringLiteral("The program's own message window."), QString(), false);
         QTRY_VERIFY(window_->isActiveWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->picFelt));
+        QTRY_VERIFY(feltHasKeys());
     }
 }
 
