@@ -100,6 +100,8 @@ public:
     // has landed until the cards are dealt: a new player sees "Bets Please..." and would not know how.
     static QString FirstBetHint();
     static QString FirstDealHint();
+    // The advice box explains the game's first bet (until its cards are dealt).
+    bool ExplainingFirstBet() const { return firstBet_ != FirstBet::Done; }
     void NewHand();
     bool ValidateHand();
     // Whether a conditional move code ("Ds", "Dh", "Ps", "Ph", "Rs", "Rh") can be carried out now.
