@@ -18,7 +18,10 @@ run: build
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	$(BUILD)/blackjack $(ARGS)
 
-test: build
+# The tests also want Open MPI (install-deps test), for the test of runs spread over processes.
+test:
+	@bash scripts/install-deps test
+	@$(MAKE) --no-print-directory build
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300
 

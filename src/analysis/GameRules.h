@@ -20,7 +20,7 @@ struct GameRules {
     bool doubleAfterSplit = true;
     int maxHands = 4;          // the most hands a round can have: NumSplits + 1
     bool splitByValue = false; // two unlike tens may be split
-    bool resplitAces = false;
+    bool resplitAces = false;  // the rule as set; ResplitsAces() says whether the table ever does it
     bool drawToSplitAces = false;
     bool lateSurrender = false;
     Peek peek = Peek::UnderAceAndTen;
@@ -37,6 +37,11 @@ struct GameRules {
 
     // The rules of the table: house rule values and NumDecks as loaded.
     static GameRules FromValues(const config::RulesAndOptions& values);
+
+    // Whether split aces are ever resplit. Where split aces take one card each, the table deals each its
+    // card and goes on to the dealer at once, so no second pair of aces is ever met however the resplit
+    // rule is set.
+    bool ResplitsAces() const { return resplitAces && drawToSplitAces; }
 
     // Whether the dealer looks at the hole card for a blackjack before the player acts, for this up-card
     // (1 = Ace, 10 = any ten).

@@ -198,22 +198,28 @@ UpCardValues::Context& UpCardValues::SplitContext(int x, int extra, const ChartC
     Counts e{};
     e[Index(x)] = extra;
     const bool split = extra > 0;
+    return ContextOf(e, split, split && x == 1, chart);
+}
+
+UpCardValues::Context& UpCardValues::ContextOf(const Counts& extra, bool split, bool splitAces,
+                                               const ChartColumn* chart) {
     for (auto& c : contexts_)
-        if (c->extra == e && c->split == split && c->chart == chart) return *c;
+        if (c->extra == extra && c->split == split && c->splitAces == splitAces && c->chart == chart)
+            return *c;
     auto ctx = std::make_unique<Context>();
-    ctx->extra = e;
+    ctx->extra = extra;
     ctx->split = split;
-    ctx->splitAces = split && x == 1;
+    ctx->splitAces = splitAces;
     ctx->chart = chart;
     ctx->memo.reserve(split ? 1024 : 4096);
     contexts_.push_back(std::move(ctx));
     return *contexts_.back();
 }
 
-double UpCardValues::SplitValue(int x, const ChartColumn* chart) {
+double UpCardValues::SplitValue(int x, const ChartColumn* chart, int hands) {
     const int xi = Index(x);
     const bool wantResplit = !chart || chart->pair[x] == Code::Ph || chart->pair[x] == Code::Ps;
-    const bool resplit = rules_.maxHands > 2 && wantResplit && (x != 1 || rules_.resplitAces);
+    const bool resplit = rules_.maxHands > 2 && wantResplit && (x != 1 || rules_.ResplitsAces());
     const int lastExtra = resplit ? rules_.maxHands - 2 : 0;
 
     // For each count j of pair cards taken out by resplits: the value of one hand dealt any second card,
@@ -262,7 +268,7 @@ double UpCardValues::SplitValue(int x, const ChartColumn* chart) {
         m = q * self(self, r + 1, h + 1, j + 1) + (1.0 - q) * (other[j] + self(self, r - 1, h, j));
         return m;
     };
-    return value(value, 2, 2, 0);
+    return value(value, 2, std::min(hands + 1, maxHands), 0);
 }
 
 double UpCardValues::SameRankChance() const {
@@ -287,6 +293,33 @@ MoveValues UpCardValues::Optimal(int a, int b, bool sameRank) {
     m.canSplit = a == b && rules_.maxHands >= 2 && (a != 10 || rules_.splitByValue || sameRank);
     if (m.canSplit) m.split = SplitValue(a, nullptr);
     m.canSurrender = rules_.lateSurrender;
+    if (m.canSurrender) m.surrender = Surrender(hand);
+    return m;
+}
+
+MoveValues UpCardValues::Decision(const Counts& hand, bool splitHand, bool splitAces, int hands,
+                                  bool sameRank) {
+    int cards = 0, hard = 0, pairValue = 0;
+    for (int i = 0; i < 10; ++i) {
+        cards += hand[i];
+        hard += hand[i] * Value(i);
+        if (hand[i] == 2) pairValue = Value(i);
+    }
+    const bool ace = hand[0] > 0;
+    Context& ctx = ContextOf(Counts{}, splitHand, splitHand && splitAces, nullptr);
+    Counts held = hand;
+    const bool soft = ace && hard + 10 <= 21;
+    MoveValues m;
+    m.noBlackjack = 1.0 - BlackjackChance(hand);
+    m.stand = Stand(hand, soft ? hard + 10 : hard, 1.0);
+    m.hit = hard >= 21 ? Bust(hand, 1.0) : HitFrom(ctx, held, cards, hard, ace);
+    m.canDouble = hard < 21 && DoubleAllowed(ctx, cards, hard, ace);
+    if (m.canDouble) m.dbl = DoubleFrom(ctx, held, cards, hard, ace);
+    m.canSplit = cards == 2 && pairValue > 0 && hands < rules_.maxHands &&
+                 (pairValue != 1 || !splitHand || rules_.resplitAces) &&
+                 (pairValue != 10 || rules_.splitByValue || sameRank);
+    if (m.canSplit) m.split = SplitValue(pairValue, nullptr, hands);
+    m.canSurrender = rules_.lateSurrender && cards == 2 && !splitHand && hands == 1;
     if (m.canSurrender) m.surrender = Surrender(hand);
     return m;
 }

@@ -53,6 +53,13 @@ public:
     // Chance that two ten-valued cards of the first hand are of one rank.
     double SameRankChance() const;
 
+    // The moves of a hand at any decision of a round, every later decision played at its best: `hand`
+    // holds its cards (out of the shoe as the first two cards are), `splitHand` says it came from a
+    // split (`splitAces`: of Aces), `hands` how many hands the round has now. The moves the rules allow
+    // a hand of these cards are marked possible (surrender only on the first two cards of an unsplit
+    // hand); `sameRank` as for Optimal.
+    MoveValues Decision(const Counts& hand, bool splitHand, bool splitAces, int hands, bool sameRank = true);
+
     // Chance that the dealer holds a blackjack, given that `removed` is out of the shoe.
     double BlackjackChance(const Counts& removed) const;
     // Whether a blackjack of the dealer takes every bet (no hole card) rather than the original bet only.
@@ -68,8 +75,9 @@ private:
     double HitFrom(Context& ctx, Counts& hand, int cards, int hard, bool ace);
     double DoubleFrom(Context& ctx, Counts& hand, int cards, int hard, bool ace);
     bool DoubleAllowed(const Context& ctx, int cards, int hard, bool ace) const;
-    double SplitValue(int x, const ChartColumn* chart);
+    double SplitValue(int x, const ChartColumn* chart, int hands = 1);
     Context& SplitContext(int x, int extra, const ChartColumn* chart);
+    Context& ContextOf(const Counts& extra, bool split, bool splitAces, const ChartColumn* chart);
     const DealerProbs& Dealer(const Counts& removed);
 
     GameRules rules_;

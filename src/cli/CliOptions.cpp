@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/InputFiles.h"
+
 #include "common/Vb.h"
 #include "config/SettingKeys.h"
 #include "files/CIniManager.h"
@@ -46,10 +48,8 @@ QString ParseOptions(const QStringList& args, bool allowOut, CommonOptions& o) {
 namespace {
 
 // Reads the keys into settings; "" or the message naming the file and the fault.
-QString ReadKeys(const QString& path, const QString& section, const config::Int16Key* const* keys, int count,
-                 Settings& s) {
-    const IniDocument doc = IniDocument::Load(path);
-    if (!doc.existed()) return QStringLiteral("%1: the file cannot be read").arg(path);
+QString ReadKeys(const IniDocument& doc, const QString& path, const QString& section,
+                 const config::Int16Key* const* keys, int count, Settings& s) {
     for (int i = 0; i < count; ++i) {
         const config::Int16Key& k = *keys[i];
         const QString text = doc.Setting(section, QLatin1String(k.key));
@@ -62,18 +62,18 @@ QString ReadKeys(const QString& path, const QString& section, const config::Int1
     return QString();
 }
 
-QString ReadHouseRules(const QString& path, Settings& s) {
+QString ReadHouseRules(const IniDocument& doc, const QString& path, Settings& s) {
     std::vector<const config::Int16Key*> keys;
     for (const config::Int16Key& k : config::HouseRuleGroupKeys())
         keys.push_back(&k);
     for (const config::Int16Key& k : config::HouseRuleCheckKeys())
         keys.push_back(&k);
-    return ReadKeys(path, config::kHouseRules, keys.data(), int(keys.size()), s);
+    return ReadKeys(doc, path, config::kHouseRules, keys.data(), int(keys.size()), s);
 }
 
-QString ReadDecks(const QString& path, Settings& s) {
+QString ReadDecks(const IniDocument& doc, const QString& path, Settings& s) {
     const config::Int16Key* key = config::FindGameOptionInt16(QStringLiteral("NumDecks"));
-    return ReadKeys(path, config::kOptions, &key, 1, s);
+    return ReadKeys(doc, path, config::kOptions, &key, 1, s);
 }
 
 } // namespace
@@ -81,35 +81,58 @@ QString ReadDecks(const QString& path, Settings& s) {
 QString LoadRules(const CommonOptions& o, Settings& s) {
     QString rulesPath = o.rulesFile;
     QString optionsPath = o.optionsFile;
+    QString mainPath;
+    IniDocument main;
     if (rulesPath.isEmpty() || (optionsPath.isEmpty() && o.decks == 0)) {
         QStringList fake{QStringLiteral("feltmore-sim")};
         if (!o.home.isEmpty()) fake << QStringLiteral("--home") << o.home;
         s.ProgramFolder =
             programfolder::Choose(fake, qEnvironmentVariable("FELTMORE_HOME"),
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        const QString main = s.MainSettingsPath();
-        if (!QFileInfo::exists(main))
+        mainPath = s.MainSettingsPath();
+        if (!QFileInfo::exists(mainPath))
             return QStringLiteral("%1: no program settings here; give --rules and --options (or --decks), or "
                                   "--home with the program folder")
-                .arg(main);
-        const IniDocument doc = IniDocument::Load(main);
-        // Files the program itself names are stored as "\DATA\Name.HRL" under the program folder; none named
-        // means the rules and options live in the settings file itself.
+                .arg(mainPath);
+        if (QString e = ReadSettingsFile(mainPath, QStringLiteral("program settings"), QString(), main);
+            !e.isEmpty())
+            return e;
+        // Files the program itself names are stored as "\DATA\Name.HRL" under the program folder; none
+        // named means the rules and options live in the settings file itself.
         if (rulesPath.isEmpty()) {
-            rulesPath = s.FullPath(doc.Setting(config::kOptions, QStringLiteral("HouseRules")));
-            if (rulesPath.isEmpty()) rulesPath = main;
+            rulesPath = s.FullPath(main.Setting(config::kOptions, QStringLiteral("HouseRules")));
+            if (rulesPath.isEmpty()) rulesPath = mainPath;
         }
         if (optionsPath.isEmpty() && o.decks == 0) {
-            optionsPath = s.FullPath(doc.Setting(config::kOptions, QStringLiteral("GameOptions")));
-            if (optionsPath.isEmpty()) optionsPath = main;
+            optionsPath = s.FullPath(main.Setting(config::kOptions, QStringLiteral("GameOptions")));
+            if (optionsPath.isEmpty()) optionsPath = mainPath;
         }
     }
-    if (QString error = ReadHouseRules(rulesPath, s); !error.isEmpty()) return error;
-    if (o.decks > 0) {
-        s.NumDecks = static_cast<int16_t>(o.decks);
-    } else if (QString error = ReadDecks(optionsPath, s); !error.isEmpty()) {
-        return error;
+    // A file named on the command line or in the settings must be the kind of file it is named as; the
+    // settings file itself may hold no rules yet (they are then the defaults).
+    IniDocument rules = main;
+    if (rulesPath != mainPath) {
+        if (QString e =
+                ReadSettingsFile(rulesPath, QStringLiteral("house rules"), config::kHouseRules, rules);
+            !e.isEmpty())
+            return e;
     }
+    if (QString error = ReadHouseRules(rules, rulesPath, s); !error.isEmpty()) return error;
+    // A named options file is read even when --decks gives the deck count: it still gives the shuffle
+    // point, and a name that reads nothing is a mistake to report, not to pass over.
+    s.ShufflePointText.clear();
+    if (!optionsPath.isEmpty()) {
+        IniDocument options = main;
+        if (optionsPath != mainPath) {
+            if (QString e =
+                    ReadSettingsFile(optionsPath, QStringLiteral("game options"), config::kOptions, options);
+                !e.isEmpty())
+                return e;
+        }
+        if (QString error = ReadDecks(options, optionsPath, s); !error.isEmpty()) return error;
+        s.ShufflePointText = options.Setting(config::kOptions, QStringLiteral("ShufflePointText"));
+    }
+    if (o.decks > 0) s.NumDecks = static_cast<int16_t>(o.decks);
     return QString();
 }
 
@@ -141,8 +164,10 @@ QStringList DescribeRules(const analysis::GameRules& r) {
     lines << QStringLiteral("split to %1 hands%2%3%4")
                  .arg(r.maxHands)
                  .arg(r.splitByValue ? " by value" : " by rank")
-                 .arg(r.resplitAces ? ", resplit aces" : "")
-                 .arg(r.drawToSplitAces ? ", draw to split aces" : ", one card to split aces");
+                 .arg(r.ResplitsAces() ? ", resplit aces" : "")
+                 .arg(r.drawToSplitAces ? ", draw to split aces"
+                      : r.resplitAces   ? ", one card to split aces, so never resplit (as the table plays)"
+                                        : ", one card to split aces");
     lines << QStringLiteral("%1, %2")
                  .arg(r.lateSurrender ? "late surrender" : "no surrender")
                  .arg(r.noHoleCard               ? "no hole card"

@@ -24,9 +24,10 @@ struct CommonOptions {
 // Reads the arguments; "" when they are fine, else the message for the user. `--out` only when allowOut.
 QString ParseOptions(const QStringList& arguments, bool allowOut, CommonOptions& options);
 
-// Fills the house rules and NumDecks of `settings` from the files the options name, or from the program
-// folder's current ones. "" when done, else the message for the user (a file that cannot be read, a value
-// that is not one of its key's).
+// Fills the house rules, NumDecks and ShufflePointText ("" when no options file is read) of `settings`
+// from the files the options name, or from the program folder's current ones. "" when done, else the
+// message for the user (a file that is missing, unreadable or not of its kind, a value that is not one of
+// its key's).
 QString LoadRules(const CommonOptions& options, Settings& settings);
 
 // The rule values by their file keys, and NumDecks.

@@ -18,6 +18,9 @@ const Command kCommands[] = {
      RunStrategy},
     {"run", "simulate the rules with a strategy, a count, a bet ramp and index plays", kRunUsage,
      RunSimulate},
+    {"odds", "the value of every move of one decision for the cards left", kOddsUsage, RunOdds},
+    {"indices", "index numbers of plays for a count and the rules, as an index file", kIndicesUsage,
+     RunIndices},
 };
 
 } // namespace

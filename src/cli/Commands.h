@@ -19,10 +19,16 @@ std::span<const Command> Commands();
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+// A run stopped by Ctrl-C (its figures printed all the same), as shells report an interrupted command.
+inline constexpr int kExitInterrupted = 130;
 
 int RunExact(const QStringList& arguments);
 int RunStrategy(const QStringList& arguments);
 int RunSimulate(const QStringList& arguments);
+int RunOdds(const QStringList& arguments);
+extern const char* const kOddsUsage;
 extern const char* const kRunUsage;
+int RunIndices(const QStringList& arguments);
+extern const char* const kIndicesUsage;
 
 } // namespace cli

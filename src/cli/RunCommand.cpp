@@ -1,26 +1,31 @@
 // feltmore-sim run: a simulation of the rules with a strategy, a counting system, a bet ramp and index
-// plays, and the figures a player plans with.
+// plays, and the figures a player plans with; the EV and frequency by count, and a ramp sized by Kelly.
 
-#include "analysis/ExactAnalysis.h"
+#include "analysis/GameRules.h"
 #include "cli/CliOptions.h"
+#include "cli/CliText.h"
+#include "cli/Cluster.h"
 #include "cli/Commands.h"
-#include "config/SettingKeys.h"
-#include "files/CIniManager.h"
-#include "settings/Settings.h"
+#include "cli/GameSetup.h"
+#include "cli/Interrupt.h"
+#include "sim/OptimalRamp.h"
 #include "sim/Simulation.h"
 
-#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 namespace cli {
 
 namespace {
+
+// A hundred thousand million rounds take a core about three hours: beyond that a run belongs on many
+// machines, where each process may play as many.
+constexpr long long kMaxRounds = 100'000'000'000LL;
 
 struct RunOptions {
     QString strategyFile;
@@ -36,28 +41,14 @@ struct RunOptions {
     long long tripRounds = 100'000;
     double roundsPerHour = 100;
     bool quiet = false;
+    bool optimalRamp = false;
+    int spread = 0;
+    std::optional<double> kelly;
+    std::optional<double> ror;
 };
 
-bool ParseNumber(const QString& text, long long low, long long high, long long& into) {
-    bool ok = false;
-    QString t = text.trimmed();
-    // 10M, 500k: the sizes people type for runs.
-    long long scale = 1;
-    if (t.endsWith(QLatin1Char('k'), Qt::CaseInsensitive))
-        scale = 1000, t.chop(1);
-    else if (t.endsWith(QLatin1Char('M')))
-        scale = 1'000'000, t.chop(1);
-    else if (t.endsWith(QLatin1Char('G')))
-        scale = 1'000'000'000, t.chop(1);
-    const double v = t.toDouble(&ok) * static_cast<double>(scale);
-    if (!ok || !std::isfinite(v) || v < static_cast<double>(low) || v > static_cast<double>(high))
-        return false;
-    into = static_cast<long long>(std::llround(v));
-    return true;
-}
-
 // Takes out the options of this command, leaves the common ones; "" or the message.
-QString TakeRunOptions(QStringList& args, RunOptions& o) {
+QString TakeRunOptions(QStringList& args, RunOptions& o, long long maxRounds) {
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args[i];
@@ -85,8 +76,10 @@ QString TakeRunOptions(QStringList& args, RunOptions& o) {
                 return QStringLiteral("--insurance needs the count to take insurance at, e.g. 3");
             o.insuranceAt = static_cast<int>(n);
         } else if (a == QLatin1String("--rounds")) {
-            if (!value(text) || !ParseNumber(text, 1, 1'000'000'000'000LL, n))
-                return QStringLiteral("--rounds needs a number of rounds, e.g. 10000000 or 10M");
+            if (!value(text) || !ParseNumber(text, 1, maxRounds, n))
+                return QStringLiteral(
+                           "--rounds needs a whole number of rounds from 1 to %1G, e.g. 10000000 or 10M")
+                    .arg(maxRounds / 1'000'000'000);
             o.rounds = n;
         } else if (a == QLatin1String("--threads")) {
             if (!value(text) || !ParseNumber(text, 1, 256, n))
@@ -103,12 +96,34 @@ QString TakeRunOptions(QStringList& args, RunOptions& o) {
             o.bankroll = static_cast<double>(n);
         } else if (a == QLatin1String("--trip-rounds")) {
             if (!value(text) || !ParseNumber(text, 1, 1'000'000'000LL, n))
-                return QStringLiteral("--trip-rounds needs a number of rounds");
+                return QStringLiteral("--trip-rounds needs a whole number of rounds");
             o.tripRounds = n;
         } else if (a == QLatin1String("--rounds-per-hour")) {
             if (!value(text) || !ParseNumber(text, 1, 10000, n))
                 return QStringLiteral("--rounds-per-hour needs 1 to 10000");
             o.roundsPerHour = static_cast<double>(n);
+        } else if (a == QLatin1String("--optimal-ramp")) {
+            o.optimalRamp = true;
+        } else if (a == QLatin1String("--spread")) {
+            if (!value(text) || !ParseNumber(text, 1, 1000, n))
+                return QStringLiteral("--spread needs the largest bet in units, 1 to 1000");
+            o.spread = static_cast<int>(n);
+        } else if (a == QLatin1String("--kelly")) {
+            bool ok = false;
+            const double f = value(text) ? text.toDouble(&ok) : 0;
+            if (!ok || !(f > 0 && f <= 10))
+                return QStringLiteral("--kelly needs a fraction of the Kelly bet, e.g. 0.5");
+            o.kelly = f;
+        } else if (a == QLatin1String("--ror")) {
+            bool ok = false;
+            QString t = value(text) ? text.trimmed() : QString();
+            const bool percent = t.endsWith(QLatin1Char('%'));
+            if (percent) t.chop(1);
+            double r = t.toDouble(&ok);
+            if (percent) r /= 100;
+            if (!ok || !(r > 0 && r < 1))
+                return QStringLiteral("--ror needs a risk of ruin between 0 and 1, e.g. 0.05 or 5%");
+            o.ror = r;
         } else if (a == QLatin1String("--quiet")) {
             o.quiet = true;
         } else {
@@ -118,75 +133,90 @@ QString TakeRunOptions(QStringList& args, RunOptions& o) {
     args = rest;
     if (o.countFile.isEmpty() && (!o.rampText.isEmpty() || !o.indicesFile.isEmpty() || o.insuranceAt))
         return QStringLiteral("--ramp, --indices and --insurance go by a count: give --count FILE.CSY too");
+    if (o.optimalRamp) {
+        if (o.countFile.isEmpty())
+            return QStringLiteral("--optimal-ramp sizes bets by a count: give --count FILE.CSY");
+        if (o.bankroll <= 0) return QStringLiteral("--optimal-ramp needs --bankroll B (units)");
+        if (o.spread == 0)
+            return QStringLiteral("--optimal-ramp needs --spread MAX, the largest bet in units");
+        if (!o.rampText.isEmpty()) return QStringLiteral("--optimal-ramp finds the ramp: leave out --ramp");
+        if (o.kelly && o.ror) return QStringLiteral("give --kelly or --ror, not both");
+    } else if (o.spread || o.kelly || o.ror) {
+        return QStringLiteral("--spread, --kelly and --ror go with --optimal-ramp");
+    }
     return {};
 }
 
-int Fail(const QString& message, int status) {
-    std::fprintf(stderr, "feltmore-sim: %s\n", qPrintable(message));
-    return status;
+QJsonArray ByCountJson(const sim::CountTable& table) {
+    QJsonArray rows;
+    for (const sim::CountRow& row : sim::CountRows(table)) {
+        QJsonObject o;
+        o.insert(QStringLiteral("count"), row.count);
+        if (row.orLess) o.insert(QStringLiteral("or_less"), true);
+        if (row.orMore) o.insert(QStringLiteral("or_more"), true);
+        o.insert(QStringLiteral("rounds"), static_cast<double>(row.rounds));
+        o.insert(QStringLiteral("share"), row.share);
+        o.insert(QStringLiteral("ev_per_unit"), row.ev);
+        o.insert(QStringLiteral("se"), row.se);
+        o.insert(QStringLiteral("variance_per_unit"), row.variance);
+        rows.append(o);
+    }
+    return rows;
 }
 
-QString Grouped(double v) {
-    return QLocale(QLocale::English).toString(v, 'f', 0).replace(QLatin1Char(','), QLatin1Char(' '));
+void PrintByCount(const sim::CountTable& table, bool trueCount) {
+    std::printf(
+        "\nBy the %s count at the bet (counts met in under 0.1 %% of rounds joined to their neighbours):\n",
+        trueCount ? "true" : "running");
+    std::printf("  count    share of rounds   EV per unit bet\n");
+    for (const sim::CountRow& row : sim::CountRows(table, 0.001)) {
+        const QString count =
+            QStringLiteral("%1%2")
+                .arg(row.orLess   ? "<="
+                     : row.orMore ? ">="
+                                  : "  ")
+                .arg(Signed(row.count, 0).replace(QStringLiteral("+0"), QStringLiteral("0")));
+        std::printf("  %6s   %6.2f %%          %s %% +- %.3f %%\n", qPrintable(count), 100 * row.share,
+                    qPrintable(Signed(100 * row.ev, 3)), 100 * row.se);
+    }
 }
 
-QString Signed(double v, int decimals) {
-    return QStringLiteral("%1%2").arg(v >= 0 ? "+" : "").arg(v, 0, 'f', decimals);
+QJsonObject PlanJson(const sim::RampPlan& p, const sim::RampGoal& goal) {
+    QJsonObject o;
+    o.insert(QStringLiteral("ramp"), p.text);
+    o.insert(QStringLiteral("kelly_fraction"), p.kelly);
+    o.insert(QStringLiteral("bankroll"), goal.bankroll);
+    o.insert(QStringLiteral("spread"), goal.spread);
+    if (goal.riskOfRuin) o.insert(QStringLiteral("ror_asked"), *goal.riskOfRuin);
+    o.insert(QStringLiteral("ev_per_round"), p.figures.evPerRound);
+    o.insert(QStringLiteral("sd_per_round"), p.figures.sdPerRound);
+    o.insert(QStringLiteral("ev_per_hour"), p.figures.evPerHour);
+    o.insert(QStringLiteral("sd_per_hour"), p.figures.sdPerHour);
+    o.insert(QStringLiteral("average_bet"), p.figures.averageBet);
+    o.insert(QStringLiteral("risk_of_ruin"), p.figures.riskOfRuin);
+    o.insert(QStringLiteral("score"), p.figures.score);
+    return o;
 }
 
 } // namespace
 
 int RunSimulate(const QStringList& arguments) {
+    const Cluster& cluster = Cluster::instance();
     QStringList args = arguments;
     RunOptions ro;
-    if (QString e = TakeRunOptions(args, ro); !e.isEmpty()) return Fail(e, kExitUsage);
+    if (QString e = TakeRunOptions(args, ro, kMaxRounds * cluster.size()); !e.isEmpty())
+        return Fail(e, kExitUsage);
     CommonOptions o;
     if (QString e = ParseOptions(args, false, o); !e.isEmpty()) return Fail(e, kExitUsage);
-    Settings s;
-    if (QString e = LoadRules(o, s); !e.isEmpty()) return Fail(e, kExitFailed);
+    GameSetup game;
+    if (QString e = LoadGame(o, ro.strategyFile, ro.countFile, ro.countBy, game); !e.isEmpty())
+        return Fail(e, kExitFailed);
 
     sim::SimConfig config;
-    config.rules = sim::SimRules::FromValues(s);
-    QString shuffleText = QStringLiteral("1/4 Cards Remaining");
-    if (!o.optionsFile.isEmpty()) {
-        const QString stored =
-            IniDocument::Load(o.optionsFile).Setting(config::kOptions, QStringLiteral("ShufflePointText"));
-        if (!stored.isEmpty()) shuffleText = stored;
-    }
-    config.rules.shufflePoint = sim::ShufflePointOf(shuffleText, config.rules.decks);
-
-    QString strategyName;
-    if (!ro.strategyFile.isEmpty()) {
-        if (!QFileInfo(ro.strategyFile).isFile())
-            return Fail(QStringLiteral("%1: the strategy file cannot be read").arg(ro.strategyFile),
-                        kExitFailed);
-        ReadStrategyFile(ro.strategyFile, config.strategy);
-        strategyName = QFileInfo(ro.strategyFile).fileName();
-    } else {
-        config.strategy = analysis::ComputeBasicStrategy(analysis::GameRules::FromValues(s));
-        strategyName = QStringLiteral("basic strategy computed for the rules");
-    }
-
-    QString countName;
-    if (!ro.countFile.isEmpty()) {
-        if (!QFileInfo(ro.countFile).isFile())
-            return Fail(QStringLiteral("%1: the counting system file cannot be read").arg(ro.countFile),
-                        kExitFailed);
-        CountingSystemValues values;
-        const CountingSystemReadResult read = ReadCountingSystemFile(ro.countFile, values);
-        if (!read.ok)
-            return Fail(QStringLiteral("%1: %2 = %3 is out of range")
-                            .arg(ro.countFile, read.badKey)
-                            .arg(read.badValue),
-                        kExitFailed);
-        config.counting = values;
-        int sum = 0;
-        for (int v = 1; v <= 10; ++v)
-            sum += values.CountValues[v] * (v == 10 ? 4 : 1);
-        // A balanced count is divided by the decks left; an unbalanced one is used as it runs.
-        config.byTrueCount = ro.countBy.isEmpty() ? sum == 0 : ro.countBy == QLatin1String("true");
-        countName = QFileInfo(ro.countFile).completeBaseName();
-    }
+    config.rules = game.rules;
+    config.strategy = game.strategy;
+    config.counting = game.counting;
+    config.byTrueCount = game.byTrueCount;
     if (!ro.rampText.isEmpty()) {
         if (QString e = sim::ParseRamp(ro.rampText, config.ramp); !e.isEmpty()) return Fail(e, kExitUsage);
     }
@@ -198,33 +228,63 @@ int RunSimulate(const QStringList& arguments) {
 
     config.rounds = ro.rounds;
     config.threads = ro.threads > 0 ? ro.threads : std::max(1u, std::thread::hardware_concurrency());
-    config.seed = ro.seed
-                      ? *ro.seed
-                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // Every process must play from the same seed: the leader's clock chooses it.
+    config.seed = ro.seed ? *ro.seed
+                          : static_cast<uint64_t>(cluster.broadcast(static_cast<long long>(
+                                std::chrono::system_clock::now().time_since_epoch().count())));
     config.roundsPerHour = ro.roundsPerHour;
-    config.bankroll = ro.bankroll;
+    // The ramp is found from flat bets of one unit; the risk of ruin is then the ramp's.
+    config.bankroll = ro.optimalRamp ? 0 : ro.bankroll;
     config.tripRounds = ro.tripRounds;
+    const StreamShare share = ShareStreams(cluster, config.threads);
+    config.firstStream = share.first;
+    config.streams = share.total;
     if (QString e = sim::CheckConfig(config); !e.isEmpty()) return Fail(e, kExitUsage);
 
-    const bool terminal = !ro.quiet && isatty(fileno(stderr));
+    double mine = 0;
+    for (int t = 0; t < config.threads; ++t)
+        mine += static_cast<double>(config.streamRounds(config.firstStream + t));
+    // Ctrl-C ends the run at the next few thousand rounds; the figures of the rounds played are printed.
+    const InterruptScope interrupt;
     const auto started = std::chrono::steady_clock::now();
-    const auto progress = [&](long long done) {
-        if (!terminal) return;
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
-        const double left = rate > 0 ? static_cast<double>(config.rounds - done) / rate : 0;
-        std::fprintf(stderr, "\r%5.1f %%  %s rounds  %.2f M rounds/s  %.0f s left   ",
-                     100.0 * static_cast<double>(done) / static_cast<double>(config.rounds),
-                     qPrintable(Grouped(static_cast<double>(done))), rate / 1e6, left);
-        std::fflush(stderr);
-    };
-    const sim::SimResults r = sim::RunSimulation(config, progress);
-    if (terminal) std::fprintf(stderr, "\r%80s\r", "");
+    std::vector<sim::StreamTotals> streams;
+    {
+        ProgressLine line(ro.quiet || !cluster.leader(), mine, "rounds");
+        streams = sim::RunStreams(
+            config, [&](long long done) { line.show(static_cast<double>(done)); }, interrupt.flag());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (cluster.size() > 1) {
+        const std::vector<QByteArray> all = cluster.gather(sim::SaveStreams(streams));
+        if (!cluster.leader()) return kExitOk;
+        streams.clear();
+        for (const QByteArray& bytes : all)
+            for (sim::StreamTotals& t : sim::LoadStreams(bytes))
+                streams.push_back(std::move(t));
+    }
+    const sim::SimResults r = sim::CombineStreams(config, streams, seconds);
+    const int status = r.cancelled ? kExitInterrupted : kExitOk;
+
+    std::optional<sim::RampPlan> plan;
+    sim::RampGoal goal;
+    QString planError;
+    if (ro.optimalRamp && r.rounds > 0) {
+        goal.bankroll = ro.bankroll;
+        goal.spread = ro.spread;
+        goal.kelly = ro.kelly.value_or(1.0);
+        goal.riskOfRuin = ro.ror;
+        goal.roundsPerHour = ro.roundsPerHour;
+        plan = sim::OptimalRamp(r.byCount, goal, planError);
+    }
+    const double score = r.sdPerRound > 0 && r.evPerRound > 0
+                             ? 1e6 * r.evPerRound * r.evPerRound / (r.sdPerRound * r.sdPerRound)
+                             : 0.0;
 
     if (o.json) {
         QJsonObject j;
         j.insert(QStringLiteral("rounds"), static_cast<double>(r.rounds));
+        j.insert(QStringLiteral("rounds_asked"), static_cast<double>(config.rounds));
+        j.insert(QStringLiteral("stopped_early"), r.cancelled);
         j.insert(QStringLiteral("ev_per_round"), r.evPerRound);
         j.insert(QStringLiteral("se"), r.se);
         j.insert(QStringLiteral("sd_per_round"), r.sdPerRound);
@@ -235,12 +295,20 @@ int RunSimulate(const QStringList& arguments) {
         j.insert(QStringLiteral("sd_per_hour"), r.sdPerHour);
         j.insert(QStringLiteral("rounds_per_hour"), config.roundsPerHour);
         j.insert(QStringLiteral("n0"), r.evPerRound > 0 ? QJsonValue(r.n0) : QJsonValue());
+        j.insert(QStringLiteral("score"), score);
         j.insert(QStringLiteral("rounds_per_second"), r.roundsPerSecond);
+        j.insert(QStringLiteral("rounds_per_cpu_second"), r.roundsPerCpuSecond);
         j.insert(QStringLiteral("threads"), config.threads);
+        j.insert(QStringLiteral("processes"), cluster.size());
+        j.insert(QStringLiteral("streams"), config.streamCount());
         j.insert(QStringLiteral("seed"), QString::number(config.seed));
-        j.insert(QStringLiteral("shuffle_point"), shuffleText);
-        j.insert(QStringLiteral("strategy"), strategyName);
-        if (config.counting) j.insert(QStringLiteral("count"), countName);
+        j.insert(QStringLiteral("shuffle_point"), game.shuffleText);
+        j.insert(QStringLiteral("strategy"), game.strategyName);
+        if (config.counting) {
+            j.insert(QStringLiteral("count"), game.countName);
+            j.insert(QStringLiteral("count_by"), config.byTrueCount ? "true" : "running");
+            j.insert(QStringLiteral("by_count"), ByCountJson(r.byCount));
+        }
         if (config.bankroll > 0) {
             QJsonObject ruin;
             ruin.insert(QStringLiteral("bankroll"), config.bankroll);
@@ -251,29 +319,38 @@ int RunSimulate(const QStringList& arguments) {
             ruin.insert(QStringLiteral("formula"), r.formulaRuin);
             j.insert(QStringLiteral("risk_of_ruin"), ruin);
         }
-        j.insert(QStringLiteral("rules"), RulesJson(s));
+        if (plan) j.insert(QStringLiteral("optimal_ramp"), PlanJson(*plan, goal));
+        j.insert(QStringLiteral("rules"), RulesJson(game.settings));
         std::fputs(QJsonDocument(j).toJson(QJsonDocument::Indented).constData(), stdout);
-        return kExitOk;
+        if (!planError.isEmpty()) return Fail(planError, kExitFailed);
+        return status;
     }
 
     std::printf("Rules:\n");
-    for (const QString& line : DescribeRules(analysis::GameRules::FromValues(s)))
+    for (const QString& line : DescribeRules(analysis::GameRules::FromValues(game.settings)))
         std::printf("  %s\n", qPrintable(line));
-    std::printf("  shuffle at %s (%d cards left)\n", qPrintable(shuffleText), config.rules.shufflePoint);
-    std::printf("Strategy: %s\n", qPrintable(strategyName));
+    std::printf("  shuffle at %s (%d cards left)\n", qPrintable(game.shuffleText), config.rules.shufflePoint);
+    std::printf("Strategy: %s\n", qPrintable(game.strategyName));
     if (config.counting) {
-        std::printf("Count: %s, by the %s count", qPrintable(countName),
+        std::printf("Count: %s, by the %s count", qPrintable(game.countName),
                     config.byTrueCount ? "true" : "running");
         if (!config.ramp.steps.empty()) std::printf(", ramp %s", qPrintable(ro.rampText));
         if (config.insuranceAt) std::printf(", insurance at %+d", *config.insuranceAt);
         if (!config.indices.empty()) std::printf(", %zu index plays", config.indices.plays.size());
         std::printf("\n");
     }
-    std::printf("Rounds: %s on %d thread%s, seed %llu%s\n",
-                qPrintable(Grouped(static_cast<double>(r.rounds))), config.threads,
-                config.threads == 1 ? "" : "s", static_cast<unsigned long long>(config.seed),
-                r.cancelled ? " (stopped early)" : "");
+    std::printf("Rounds: %s on %d thread%s", qPrintable(Grouped(static_cast<double>(r.rounds))),
+                config.threads, config.threads == 1 ? "" : "s");
+    if (cluster.size() > 1) std::printf(" in each of %d processes", cluster.size());
+    std::printf(", seed %llu%s\n", static_cast<unsigned long long>(config.seed),
+                r.cancelled ? qPrintable(QStringLiteral(" (stopped early by an interrupt: %1 asked)")
+                                             .arg(Grouped(static_cast<double>(config.rounds))))
+                            : "");
     std::printf("\n");
+    if (r.rounds == 0) {
+        std::printf("No round was played.\n");
+        return status;
+    }
     std::printf("EV per round          %s units  +- %.5f (standard error)\n",
                 qPrintable(Signed(r.evPerRound, 5)), r.se);
     std::printf("EV per initial unit   %s %%  +- %.3f %%\n", qPrintable(Signed(100 * r.evPerInitialUnit, 3)),
@@ -283,11 +360,14 @@ int RunSimulate(const QStringList& arguments) {
     std::printf("Per hour (%g rounds)  EV %s units, SD %.2f units, EV/SD %.4f\n", config.roundsPerHour,
                 qPrintable(Signed(r.evPerHour, 3)), r.sdPerHour,
                 r.sdPerHour > 0 ? r.evPerHour / r.sdPerHour : 0);
-    if (r.evPerRound > 0)
+    if (r.evPerRound > 0) {
         std::printf("N0                    %s rounds (%.0f hours)\n", qPrintable(Grouped(r.n0)),
                     r.n0 / config.roundsPerHour);
-    else
+        std::printf("SCORE                 %.2f (units won per 100 rounds betting Kelly from 10 000 units)\n",
+                    score);
+    } else {
         std::printf("N0                    none: the player has no edge\n");
+    }
     if (config.bankroll > 0) {
         std::printf("Risk of ruin, bankroll %g units:\n", config.bankroll);
         std::printf("  simulated           %.2f %% (%lld of %lld trips of %lld rounds went broke)\n",
@@ -295,20 +375,37 @@ int RunSimulate(const QStringList& arguments) {
         std::printf("  formula             %.2f %% (exp(-2 EV bankroll / variance), no time limit)\n",
                     100 * r.formulaRuin);
     }
-    std::printf("Speed                 %s rounds per second\n", qPrintable(Grouped(r.roundsPerSecond)));
-    return kExitOk;
+    std::printf("Speed                 %s rounds per second, %s per processor-second\n",
+                qPrintable(Grouped(r.roundsPerSecond)), qPrintable(Grouped(r.roundsPerCpuSecond)));
+    if (config.counting) PrintByCount(r.byCount, config.byTrueCount);
+    if (ro.optimalRamp) {
+        if (!plan) return Fail(planError, kExitFailed);
+        const sim::RampFigures& f = plan->figures;
+        std::printf("\nOptimal ramp for a bankroll of %g units, bets of 1 to %d units, ", goal.bankroll,
+                    goal.spread);
+        if (goal.riskOfRuin)
+            std::printf("risk of ruin at most %.2f %% (%.2f of the Kelly bet):\n", 100 * *goal.riskOfRuin,
+                        plan->kelly);
+        else
+            std::printf("%.2f of the Kelly bet:\n", plan->kelly);
+        std::printf("  --ramp %s\n", plan->text.isEmpty() ? "(flat bets: no count pays for a larger bet)"
+                                                          : qPrintable(plan->text));
+        std::printf("  EV per round %s units, SD %.3f; per hour EV %s, SD %.2f; average bet %.2f units\n",
+                    qPrintable(Signed(f.evPerRound, 4)), f.sdPerRound, qPrintable(Signed(f.evPerHour, 2)),
+                    f.sdPerHour, f.averageBet);
+        std::printf("  risk of ruin %.2f %% (exp(-2 EV bankroll / variance)), SCORE %.2f\n",
+                    100 * f.riskOfRuin, f.score);
+    }
+    return status;
 }
-
-} // namespace cli
-
-namespace cli {
 
 const char* const kRunUsage =
     "feltmore-sim run [--strategy FILE.BST] [--count FILE.CSY [--ramp R] [--indices FILE] [--insurance N]]\n"
     "                 [--rounds N] [--threads T] [--seed S] [--bankroll B] [options]\n"
     "Plays N rounds (default 10M; 500k, 10M, 1G are understood) of the rules and prints the player's\n"
     "expected result per round and per initial unit with its standard error, the standard deviation, the\n"
-    "figures per hour, N0 and the speed. Results are in betting units.\n"
+    "figures per hour, N0 and the speed; with a count, the share of rounds and the EV per unit bet at each\n"
+    "count. Results are in betting units.\n"
     "  --strategy FILE.BST   the strategy to play (default: basic strategy computed for the rules)\n"
     "  --count FILE.CSY      keep this count; a balanced one is divided by the decks left (true count)\n"
     "  --count-by true|running   which count bets, indices and insurance go by\n"
@@ -317,9 +414,16 @@ const char* const kRunUsage =
     "  --insurance N         take insurance at a count of N or more (default: the index file's, else never)\n"
     "  --threads T           threads (default: every core); each has its own random stream\n"
     "  --seed S              the same seed and threads repeat a run exactly (default: from the clock)\n"
-    "  --bankroll B          risk of ruin of B units, from trips of --trip-rounds rounds (default 100000)\n"
+    "  --bankroll B          risk of ruin of a bankroll of B units, simulated over trips\n"
+    "  --trip-rounds N       rounds of one trip for --bankroll (default 100000)\n"
     "  --rounds-per-hour R   for the figures per hour (default 100)\n"
+    "  --optimal-ramp        plays flat bets and prints the ramp that maximises the growth of --bankroll B:\n"
+    "    --spread MAX        bets of 1 to MAX units\n"
+    "    --kelly F           F times the Kelly bet (default 1), or\n"
+    "    --ror R             the ramp of the highest EV whose risk of ruin is at most R (0.05 or 5%)\n"
     "  --options FILE.OPT    also gives the shuffle point (default: 1/4 Cards Remaining)\n"
-    "  --quiet               no progress line\n";
+    "  --quiet               no progress line\n"
+    "Ctrl-C stops a run early: the figures of the rounds played are printed, marked as stopped early, and\n"
+    "the exit status is 130.\n";
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // feltmore-sim: exact analysis (and simulation) of the game from the command line.
 
 #include "cli/CliOptions.h"
+#include "cli/Cluster.h"
 #include "cli/Commands.h"
 #include "common/ErrorReport.h"
 
@@ -23,6 +24,8 @@ void PrintHelp() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The processes of a run over many machines meet before anything else reads the arguments.
+    cli::Cluster cluster(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(err::ProgramTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -1,6 +1,7 @@
 #include "sim/Betting.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 
@@ -21,10 +22,26 @@ QString ParseRamp(const QString& text, BetRamp& ramp) {
             return QStringLiteral("'%1' in the bet ramp is not COUNT:UNITS").arg(part.trimmed());
         if (units < 1 || units > 1000)
             return QStringLiteral("'%1' in the bet ramp: a bet is 1 to 1000 units").arg(part.trimmed());
+        // Steps are written from the lowest count up and bets never fall as the count rises: anything
+        // else is a typing slip that sorting would turn into a different ramp.
+        if (!ramp.steps.empty()) {
+            const RampStep& last = ramp.steps.back();
+            if (count == last.count)
+                return QStringLiteral("the count %1 appears twice in the bet ramp").arg(count);
+            if (count < last.count)
+                return QStringLiteral(
+                           "'%1' in the bet ramp comes after the count %2; write the steps from the "
+                           "lowest count up")
+                    .arg(part.trimmed())
+                    .arg(last.count);
+            if (units < last.units)
+                return QStringLiteral("'%1' in the bet ramp bets less than %2 units at a lower count; a ramp "
+                                      "never falls as the count rises")
+                    .arg(part.trimmed())
+                    .arg(last.units);
+        }
         ramp.steps.push_back({count, units});
     }
-    std::sort(ramp.steps.begin(), ramp.steps.end(),
-              [](const RampStep& a, const RampStep& b) { return a.count < b.count; });
     return {};
 }
 
@@ -44,6 +61,9 @@ int CardValue(const QString& text) {
 
 std::optional<HandKey> ParseHand(const QString& text) {
     const QString t = text.trimmed().toUpper();
+    // "22".."99" are pairs, as no hard total is written so; "11" stays hard 11 (aces are "AA").
+    if (t.size() == 2 && t[0] == t[1] && t[0] >= QLatin1Char('2') && t[0] <= QLatin1Char('9'))
+        return HandKey{StrategyKind::Pairs, t[0].digitValue()};
     bool ok = false;
     const int total = t.toInt(&ok);
     if (ok) {
@@ -66,6 +86,30 @@ std::optional<Move> ParseMove(const QString& text) {
 
 } // namespace
 
+std::optional<HandKey> ParseHandText(const QString& text) {
+    return ParseHand(text);
+}
+
+int ParseCardText(const QString& text) {
+    return CardValue(text.trimmed());
+}
+
+QString UpCardText(int up) {
+    return up == 1 ? QStringLiteral("A") : up == 10 ? QStringLiteral("T") : QString::number(up);
+}
+
+QString HandText(HandKey hand) {
+    switch (hand.kind) {
+    case StrategyKind::Soft:
+        return QStringLiteral("A") + UpCardText(hand.key - 11);
+    case StrategyKind::Pairs:
+        return UpCardText(hand.key) + UpCardText(hand.key);
+    case StrategyKind::Hard:
+        break;
+    }
+    return QString::number(hand.key);
+}
+
 QString ParseIndexLine(const QString& raw, IndexPlays& plays) {
     QString line = raw;
     const int hash = line.indexOf(QLatin1Char('#'));
@@ -85,6 +129,10 @@ QString ParseIndexLine(const QString& raw, IndexPlays& plays) {
                           f[0].trimmed().compare(QLatin1String("ins"), Qt::CaseInsensitive) == 0)) {
         const int at = f[1].trimmed().toInt(&ok);
         if (!ok) return QStringLiteral("'%1': the insurance count is not a whole number").arg(line);
+        if (plays.insuranceAt)
+            return QStringLiteral("'%1': the insurance count is given twice (%2 before)")
+                .arg(line)
+                .arg(*plays.insuranceAt);
         plays.insuranceAt = at;
         return {};
     }
@@ -110,11 +158,24 @@ QString ParseIndexLine(const QString& raw, IndexPlays& plays) {
         if (!play.below)
             return QStringLiteral("'%1': '%2' is not a move (S, H, D, P, R)").arg(line, f[3].trimmed());
     }
+    // A second play for the same hand would silently override the first; a hand has at most one surrender
+    // index and one other.
+    const bool surrender = play.atOrAbove == Move::Surrender;
+    for (const IndexPlay& p : plays.plays)
+        if (p.hand.kind == play.hand.kind && p.hand.key == play.hand.key && p.up == play.up &&
+            (p.atOrAbove == Move::Surrender) == surrender)
+            return QStringLiteral("'%1': the hand already has %2 index play")
+                .arg(line, surrender ? "a surrender" : "an");
     plays.plays.push_back(play);
     return {};
 }
 
 QString ReadIndexFile(const QString& path, IndexPlays& plays) {
+    // A device or a file of gigabytes is no index file: refused before a line is read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a regular file").arg(path);
+    if (info.size() > 16 * 1024 * 1024)
+        return QStringLiteral("%1 is too large for an index plays file").arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringLiteral("cannot read the index plays file %1: %2").arg(path, file.errorString());
@@ -122,9 +183,13 @@ QString ReadIndexFile(const QString& path, IndexPlays& plays) {
     int number = 0;
     while (!in.atEnd()) {
         ++number;
-        const QString fault = ParseIndexLine(in.readLine(), plays);
+        const QString text = in.readLine();
+        if (text.contains(QChar(0)))
+            return QStringLiteral("%1: not an index plays file (it holds binary data)").arg(path);
+        const QString fault = ParseIndexLine(text, plays);
         if (!fault.isEmpty()) return QStringLiteral("%1 line %2: %3").arg(path).arg(number).arg(fault);
     }
+    if (plays.plays.empty() && !plays.insuranceAt) return QStringLiteral("%1 holds no index plays").arg(path);
     plays.prepare();
     return {};
 }

@@ -70,6 +70,16 @@ private:
     int16_t slot_[3][CompiledStrategy::kKeys][11][2];
 };
 
+// "16" (hard), "A7" (soft 18), "TT" or "88" (pairs) as the strategy classifies the hand; nullopt when not a
+// hand.
+std::optional<HandKey> ParseHandText(const QString& text);
+// "2".."9", "T"/"10"/"J"/"Q"/"K", "A" as a card value 1..10; 0 when not a card.
+int ParseCardText(const QString& text);
+// The hand as ParseHandText reads it: "16", "A7", "TT".
+QString HandText(HandKey hand);
+// The up-card as the files write it: "2".."9", "T", "A".
+QString UpCardText(int up);
+
 // Parses one line ("#" starts a comment; blank lines are skipped); "" when fine, else the fault.
 QString ParseIndexLine(const QString& line, IndexPlays& plays);
 // Reads a file of index plays, one a line. "" when read, else the fault with its line number.

@@ -45,4 +45,11 @@ void Shoe::shuffleWithout(const uint8_t* onTable, int count) {
     permute();
 }
 
+void Shoe::load(const uint8_t* cards, int count) {
+    size_ = std::clamp(count, 0, kMaxCards);
+    std::copy(cards, cards + size_, cards_);
+    next_ = 0;
+    whole_ = false;
+}
+
 } // namespace sim

@@ -22,6 +22,11 @@ public:
     void shuffle();
     // Every card but those given (ranks of cards on the table), shuffled.
     void shuffleWithout(const uint8_t* onTable, int count);
+    // These cards, to be dealt in this order (a situation planned for an index run); the next shuffle
+    // brings back the whole shoe.
+    void load(const uint8_t* cards, int count);
+    uint8_t* cards() { return cards_; }
+    const uint8_t* cards() const { return cards_; }
 
     bool empty() const { return next_ >= size_; }
     uint8_t draw() { return cards_[next_++]; }

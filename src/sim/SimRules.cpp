@@ -6,17 +6,29 @@
 
 namespace sim {
 
+namespace {
+
+struct Row {
+    const char* text;
+    int divisor; // 0: fixed point
+    int fixed;
+};
+constexpr Row kRows[] = {
+    {"After Every Round", 0, -1},  {"1/2 Cards Remaining", 2, 0}, {"1/3 Cards Remaining", 3, 0},
+    {"1/4 Cards Remaining", 4, 0}, {"1/6 Cards Remaining", 6, 0}, {"1/8 Cards Remaining", 8, 0},
+    {"0 Cards Remaining", 0, 0},
+};
+
+} // namespace
+
+QStringList ShufflePointTexts() {
+    QStringList texts;
+    for (const Row& row : kRows)
+        texts << QString::fromLatin1(row.text);
+    return texts;
+}
+
 int ShufflePointOf(const QString& text, int decks) {
-    struct Row {
-        const char* text;
-        int divisor; // 0: fixed point
-        int fixed;
-    };
-    static constexpr Row kRows[] = {
-        {"After Every Round", 0, -1},  {"1/2 Cards Remaining", 2, 0}, {"1/3 Cards Remaining", 3, 0},
-        {"1/4 Cards Remaining", 4, 0}, {"1/6 Cards Remaining", 6, 0}, {"1/8 Cards Remaining", 8, 0},
-        {"0 Cards Remaining", 0, 0},
-    };
     for (const Row& row : kRows) {
         if (text != QLatin1String(row.text)) continue;
         return row.divisor == 0 ? row.fixed : vb::CInt(decks * 52.0 / row.divisor);

@@ -4,6 +4,7 @@
 
 #include "config/RulesAndOptions.h"
 
+#include <QStringList>
 #include <cstdint>
 
 namespace sim {
@@ -38,5 +39,7 @@ struct SimRules {
 // The shuffle point of an option text for a shoe of the given decks, as the table computes it; 0 for a
 // text it does not know.
 int ShufflePointOf(const QString& text, int decks);
+// The option texts the table knows, in the dialog's order.
+QStringList ShufflePointTexts();
 
 } // namespace sim

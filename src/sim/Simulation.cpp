@@ -3,6 +3,8 @@
 #include "sim/CompiledStrategy.h"
 #include "sim/Engine.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,49 +21,65 @@ double ThreadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-struct ThreadTotals {
-    long long rounds = 0;
-    double cpuSeconds = 0;
-    double sum = 0;
-    double sumSquares = 0;
-    double initialBets = 0;
-    long long trips = 0;
-    long long ruined = 0;
-    std::vector<std::vector<double>> paths;
-    std::vector<double> finals;
-};
-
 constexpr long long kChunk = 4096; // rounds between looks at the cancel flag
 
-void RunThread(const SimConfig& config, const CompiledStrategy& strategy, int index, long long rounds,
-               std::atomic<long long>& done, const std::atomic<bool>* cancel, ThreadTotals& out) {
+// Keeps a uniform sample of at most `capacity` values from a stream of unknown length (reservoir
+// sampling), drawing from a generator of its own so the cards dealt do not depend on it.
+class Reservoir {
+public:
+    Reservoir(size_t capacity, uint64_t seed, std::vector<double>& into, long long& seen)
+        : capacity_(capacity), random_(seed), into_(into), seen_(seen) {}
+    void add(double v) {
+        ++seen_;
+        if (into_.size() < capacity_) {
+            into_.push_back(v);
+        } else if (capacity_ > 0) {
+            const uint64_t j = random_.next() % static_cast<uint64_t>(seen_);
+            if (j < capacity_) into_[static_cast<size_t>(j)] = v;
+        }
+    }
+
+private:
+    size_t capacity_;
+    Xoshiro256 random_;
+    std::vector<double>& into_;
+    long long& seen_;
+};
+
+// Plays one stream's rounds. The counting table costs a few additions a round and is kept only with a
+// count, the bankroll trips only with a bankroll: the template keeps both out of the loop otherwise.
+template <bool kCounting, bool kTrips>
+void PlayStream(const SimConfig& config, const CompiledStrategy& strategy, int stream,
+                std::atomic<long long>& done, const std::atomic<bool>* cancel, StreamTotals& out) {
     const double cpuStart = ThreadCpuSeconds();
+    const long long rounds = config.streamRounds(stream);
     Xoshiro256 seeder(config.seed);
-    for (int i = 0; i < index; ++i)
+    for (int i = 0; i < stream; ++i)
         seeder.jump();
     Engine engine(config.rules, seeder.next());
-    const bool counting = config.counting.has_value();
-    if (counting) engine.setCount(config.counting->CountValues, config.counting->StartCount);
-    const IndexPlays* indices = counting && !config.indices.empty() ? &config.indices : nullptr;
-    CountingPlayer player(strategy, indices, counting ? config.insuranceAt : std::nullopt,
+    const size_t finalsKept = (kFinalBankrollSample + static_cast<size_t>(config.streamCount()) - 1) /
+                              static_cast<size_t>(config.streamCount());
+    Reservoir finals(finalsKept, seeder.next(), out.finals, out.finalsSeen);
+    if (kCounting) engine.setCount(config.counting->CountValues, config.counting->StartCount);
+    const IndexPlays* indices = kCounting && !config.indices.empty() ? &config.indices : nullptr;
+    CountingPlayer player(strategy, indices, kCounting ? config.insuranceAt : std::nullopt,
                           config.byTrueCount);
-    const bool ramp = counting && !config.ramp.steps.empty();
+    const bool ramp = kCounting && !config.ramp.steps.empty();
 
-    const bool trips = config.bankroll > 0 && config.tripRounds > 0;
     double bankroll = config.bankroll;
     long long tripRound = 0;
-    const int wantPaths = index == 0 ? config.samplePaths : 0;
+    const int wantPaths = stream == 0 ? config.samplePaths : 0;
     const long long sampleEvery =
         std::max<long long>(1, config.tripRounds / std::max(1, config.samplePoints));
     std::vector<double>* path = nullptr;
-    if (trips && wantPaths > 0) {
+    if (kTrips && wantPaths > 0) {
         out.paths.emplace_back();
         path = &out.paths.back();
         path->push_back(bankroll);
     }
 
     const auto endTrip = [&] {
-        out.finals.push_back(std::max(bankroll, 0.0));
+        finals.add(std::max(bankroll, 0.0));
         bankroll = config.bankroll;
         tripRound = 0;
         path = nullptr;
@@ -80,19 +98,22 @@ void RunThread(const SimConfig& config, const CompiledStrategy& strategy, int in
         const long long chunk = std::min(kChunk, rounds - played);
         for (long long i = 0; i < chunk; ++i) {
             engine.startRound();
-            const int units = ramp ? config.ramp.unitsAt(player.count(engine)) : 1;
-            if (trips && bankroll < units) {
+            const int count = kCounting ? player.count(engine) : 0;
+            const int units = ramp ? config.ramp.unitsAt(count) : 1;
+            if (kTrips && bankroll < units) {
                 // Broke: the bankroll cannot cover the bet the count asks for.
                 ++out.trips;
                 ++out.ruined;
                 if (path) path->push_back(0);
                 endTrip();
             }
-            const double result = engine.playRound(player) * 0.5 * units;
+            const int half = engine.playRound(player);
+            if (kCounting) out.byCount.add(count, half);
+            const double result = half * 0.5 * units;
             sum += result;
             sumSquares += result * result;
             initial += units;
-            if (trips) {
+            if (kTrips) {
                 bankroll += result;
                 ++tripRound;
                 if (path && tripRound % sampleEvery == 0) path->push_back(std::max(bankroll, 0.0));
@@ -114,6 +135,20 @@ void RunThread(const SimConfig& config, const CompiledStrategy& strategy, int in
     out.initialBets = initial;
 }
 
+void RunStream(const SimConfig& config, const CompiledStrategy& strategy, int stream,
+               std::atomic<long long>& done, const std::atomic<bool>* cancel, StreamTotals& out) {
+    const bool counting = config.counting.has_value();
+    const bool trips = config.bankroll > 0 && config.tripRounds > 0;
+    if (counting && trips)
+        PlayStream<true, true>(config, strategy, stream, done, cancel, out);
+    else if (counting)
+        PlayStream<true, false>(config, strategy, stream, done, cancel, out);
+    else if (trips)
+        PlayStream<false, true>(config, strategy, stream, done, cancel, out);
+    else
+        PlayStream<false, false>(config, strategy, stream, done, cancel, out);
+}
+
 } // namespace
 
 double RiskOfRuinFormula(double ev, double variance, double bankroll) {
@@ -124,6 +159,8 @@ double RiskOfRuinFormula(double ev, double variance, double bankroll) {
 QString CheckConfig(const SimConfig& config) {
     if (config.rounds < 1) return QStringLiteral("the number of rounds must be at least 1");
     if (config.threads < 1 || config.threads > 256) return QStringLiteral("threads must be 1 to 256");
+    if (config.firstStream < 0 || config.firstStream + config.threads > config.streamCount())
+        return QStringLiteral("the streams of this process lie outside the run");
     if (config.bankroll < 0) return QStringLiteral("the bankroll cannot be negative");
     if (config.bankroll > 0 && config.tripRounds < 1)
         return QStringLiteral("a trip must be at least 1 round");
@@ -131,22 +168,22 @@ QString CheckConfig(const SimConfig& config) {
     return {};
 }
 
-SimResults RunSimulation(const SimConfig& config, const std::function<void(long long)>& progress,
-                         const std::atomic<bool>* cancel) {
+std::vector<StreamTotals> RunStreams(const SimConfig& config, const std::function<void(long long)>& progress,
+                                     const std::atomic<bool>* cancel) {
     const CompiledStrategy strategy(config.strategy, !config.rules.splitByRank);
     const int threads = std::max(1, config.threads);
-    std::vector<ThreadTotals> totals(static_cast<size_t>(threads));
+    std::vector<StreamTotals> totals(static_cast<size_t>(threads));
+    long long mine = 0;
+    for (int t = 0; t < threads; ++t)
+        mine += config.streamRounds(config.firstStream + t);
     std::atomic<long long> done{0};
-    const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::thread> workers;
-        for (int t = 0; t < threads; ++t) {
-            const long long share = config.rounds / threads + (t < config.rounds % threads ? 1 : 0);
-            workers.emplace_back(RunThread, std::cref(config), std::cref(strategy), t, share, std::ref(done),
-                                 cancel, std::ref(totals[static_cast<size_t>(t)]));
-        }
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(RunStream, std::cref(config), std::cref(strategy), config.firstStream + t,
+                                 std::ref(done), cancel, std::ref(totals[static_cast<size_t>(t)]));
         if (progress) {
-            while (done.load() < config.rounds && !(cancel && cancel->load())) {
+            while (done.load() < mine && !(cancel && cancel->load())) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 progress(done.load());
             }
@@ -154,11 +191,16 @@ SimResults RunSimulation(const SimConfig& config, const std::function<void(long 
         for (std::thread& w : workers)
             w.join();
     }
+    if (progress) progress(done.load());
+    return totals;
+}
+
+SimResults CombineStreams(const SimConfig& config, std::vector<StreamTotals>& totals, double seconds) {
     SimResults r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.seconds = seconds;
     double sum = 0;
     double squares = 0;
-    for (ThreadTotals& t : totals) {
+    for (StreamTotals& t : totals) {
         r.rounds += t.rounds;
         r.cpuSeconds += t.cpuSeconds;
         sum += t.sum;
@@ -169,9 +211,9 @@ SimResults RunSimulation(const SimConfig& config, const std::function<void(long 
         for (auto& p : t.paths)
             r.paths.push_back(std::move(p));
         r.finalBankrolls.insert(r.finalBankrolls.end(), t.finals.begin(), t.finals.end());
+        r.byCount.merge(t.byCount);
     }
-    r.cancelled = r.rounds < config.rounds;
-    if (progress) progress(r.rounds);
+    r.cancelled = StoppedEarly(config, r.rounds);
     if (r.rounds == 0) return r;
     const double n = static_cast<double>(r.rounds);
     r.totalUnits = sum;
@@ -192,6 +234,61 @@ SimResults RunSimulation(const SimConfig& config, const std::function<void(long 
         r.formulaRuin = RiskOfRuinFormula(r.evPerRound, variance, config.bankroll);
     }
     return r;
+}
+
+SimResults RunSimulation(const SimConfig& config, const std::function<void(long long)>& progress,
+                         const std::atomic<bool>* cancel) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<StreamTotals> totals = RunStreams(config, progress, cancel);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return CombineStreams(config, totals, seconds);
+}
+
+QByteArray SaveStreams(const std::vector<StreamTotals>& streams) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << static_cast<quint32>(streams.size());
+    for (const StreamTotals& t : streams) {
+        out << qint64(t.rounds) << t.cpuSeconds << t.sum << t.sumSquares << t.initialBets << qint64(t.trips)
+            << qint64(t.ruined) << qint64(t.finalsSeen);
+        out << static_cast<quint32>(t.paths.size());
+        for (const auto& p : t.paths)
+            out << QList<double>(p.begin(), p.end());
+        out << QList<double>(t.finals.begin(), t.finals.end());
+        for (const CountBin& b : t.byCount.bins())
+            out << qint64(b.rounds) << qint64(b.sum) << qint64(b.sumSquares);
+    }
+    return bytes;
+}
+
+std::vector<StreamTotals> LoadStreams(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    quint32 count = 0;
+    in >> count;
+    std::vector<StreamTotals> streams;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        StreamTotals t;
+        qint64 rounds = 0, trips = 0, ruined = 0, seen = 0;
+        in >> rounds >> t.cpuSeconds >> t.sum >> t.sumSquares >> t.initialBets >> trips >> ruined >> seen;
+        t.rounds = rounds, t.trips = trips, t.ruined = ruined, t.finalsSeen = seen;
+        quint32 paths = 0;
+        in >> paths;
+        for (quint32 p = 0; p < paths && in.status() == QDataStream::Ok; ++p) {
+            QList<double> values;
+            in >> values;
+            t.paths.emplace_back(values.begin(), values.end());
+        }
+        QList<double> finals;
+        in >> finals;
+        t.finals.assign(finals.begin(), finals.end());
+        for (CountBin& b : t.byCount.bins()) {
+            qint64 n = 0, s = 0, q = 0;
+            in >> n >> s >> q;
+            b = {n, s, q};
+        }
+        streams.push_back(std::move(t));
+    }
+    return streams;
 }
 
 } // namespace sim

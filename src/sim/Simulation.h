@@ -3,10 +3,12 @@
 // its own engine and its own random stream, and the figures a player plans with.
 
 #include "sim/Betting.h"
+#include "sim/CountTable.h"
 #include "sim/SimRules.h"
 #include "training/counting/CountingSystem.h"
 #include "training/strategy/StrategyTables.h"
 
+#include <QByteArray>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -38,7 +40,38 @@ struct SimConfig {
     // Bankroll paths kept for a chart: this many trips, each as samplePoints values.
     int samplePaths = 0;
     int samplePoints = 200;
+
+    // The random streams of the run: stream s is the seed's generator jumped s times and plays its share
+    // of the rounds. A run on one machine plays streams 0 .. threads-1; a process of a run spread over
+    // many machines plays `threads` streams from firstStream of `streams` in all (0: threads).
+    int firstStream = 0;
+    int streams = 0;
+    int streamCount() const { return streams > 0 ? streams : threads; }
+    // The rounds stream s plays: an even share, the first streams one more each for the remainder.
+    long long streamRounds(int s) const {
+        const int n = streamCount();
+        return rounds / n + (s < rounds % n ? 1 : 0);
+    }
 };
+
+// What one stream played, as it is added into the figures. Whole-number sums add up exactly; the rest
+// are added stream by stream in stream order, so the figures do not depend on which thread or process
+// played a stream.
+struct StreamTotals {
+    long long rounds = 0;
+    double cpuSeconds = 0;
+    double sum = 0;        // units
+    double sumSquares = 0; // units squared
+    double initialBets = 0;
+    long long trips = 0;
+    long long ruined = 0;
+    std::vector<std::vector<double>> paths;
+    std::vector<double> finals; // a sample when there were many trips
+    long long finalsSeen = 0;   // trips whose final bankroll the sample was drawn from
+    CountTable byCount;         // per unit bet, by the count the bet was made at (with a count only)
+};
+
+inline constexpr size_t kFinalBankrollSample = 20'000;
 
 struct SimResults {
     long long rounds = 0;
@@ -68,7 +101,12 @@ struct SimResults {
     double simulatedRuin = 0; // ruined / trips
     double formulaRuin = 0;   // exp(-2 ev bankroll / variance), 1 without an edge
     std::vector<std::vector<double>> paths;
-    std::vector<double> finalBankrolls; // of the completed trips (0 for a ruined one)
+    // The bankrolls at the end of completed trips (0 for a ruined one): all of them, or a uniform sample
+    // of kFinalBankrollSample when there were more, so a run of a trillion one-round trips stays small.
+    std::vector<double> finalBankrolls;
+
+    // By the count the bet was made at (a run with a counting system): rounds, and results per unit bet.
+    CountTable byCount;
 };
 
 // Checks the configuration; "" when it can run, else what is wrong.
@@ -79,6 +117,22 @@ QString CheckConfig(const SimConfig& config);
 // figures are those of the rounds played).
 SimResults RunSimulation(const SimConfig& config, const std::function<void(long long done)>& progress = {},
                          const std::atomic<bool>* cancel = nullptr);
+
+// The two halves of a run, for runs whose streams are played by several processes: the streams of
+// this process (config.firstStream on, one thread each), and the figures of every stream's totals, given
+// in stream order, `seconds` the run's time on the clock.
+std::vector<StreamTotals> RunStreams(const SimConfig& config,
+                                     const std::function<void(long long done)>& progress,
+                                     const std::atomic<bool>* cancel);
+SimResults CombineStreams(const SimConfig& config, std::vector<StreamTotals>& streams, double seconds);
+// Whether a run was stopped before its rounds were played: `played` of config.rounds.
+inline bool StoppedEarly(const SimConfig& config, long long played) {
+    return played < config.rounds;
+}
+
+// Stream totals as bytes and back, to send them between processes.
+QByteArray SaveStreams(const std::vector<StreamTotals>& streams);
+std::vector<StreamTotals> LoadStreams(const QByteArray& bytes);
 
 // The usual approximation exp(-2 ev b / var) of the risk of ruin of bankroll b with an edge ev and a
 // variance var per round (all in units); 1 without a positive edge.

@@ -21,6 +21,9 @@ public:
     void Pause(int ms) override;
     bool TestLogOpen() const override;
     void WriteTestLog(const QString& line) override;
+    // Answered by the training aids (TrainingAids.cpp).
+    std::optional<double> MoveCost(const PlaySituation& situation, Move played, Move recommended) override;
+    void MoveJudged(bool matched, std::optional<double> cost) override;
 
 private:
     frmMain& window_;

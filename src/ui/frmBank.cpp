@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 #include "players/BalanceHistory.h"
+#include "players/DecisionRecords.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/BalanceChart.h"
@@ -40,6 +41,7 @@ const StatRow kRows[] = {
     {"Pushes:", "lblPushes"},
     {"BlackJacks:", "lblBlackJacks"},
     {"Surrenders:", "lblSurrenders"},
+    {"Decision Accuracy:", "lblAccuracy"},
     {nullptr, nullptr},
     {"Current Balance:", "lblCurrentBalance"},
     {"Current Stake:", "lblCurrentStake"},
@@ -95,7 +97,7 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
     auto* lblStats = new QLabel(QStringLiteral("Player's Statistics:"), this);
     statsPanel_ = new QWidget(this);
     statsPanel_->setObjectName(QStringLiteral("picStats"));
-    statsPanel_->setFixedSize(336, 292);
+    statsPanel_->setFixedSize(336, 311);
     statsPanel_->setAutoFillBackground(true);
     QPalette felt = statsPanel_->palette();
     felt.setColor(QPalette::Window, QColor(0x0e, 0x5a, 0x2c));
@@ -174,7 +176,7 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
     layout->addLayout(top);
     layout->addWidget(chtBalance);
     layout->addLayout(bottom);
-    setFixedSize(560, 600);
+    setFixedSize(560, 619);
 
     // The selection, not the current row: a mouse press moves the current row before it selects the item,
     // and the arrow keys select before they move it, so only the selection changes once a name is chosen.
@@ -305,6 +307,8 @@ void frmBank::GetPlayerStats() {
             return;
         }
         showStats(players::GetPlayerStats(*s.PlayerFile, desk_.Current(), Locale));
+        labels_[QStringLiteral("lblAccuracy")].setText(
+            players::AccuracyText(players::ReadDecisions(*s.PlayerFile)));
         chtBalance->SetHistory(
             players::ReadBalanceHistory(players::HistoryPathForProfile(s.PlayerFile->path())));
     });
@@ -313,6 +317,7 @@ void frmBank::GetPlayerStats() {
 void frmBank::ClearStats() {
     err::Guarded(QStringLiteral("frmBank.ClearStats"), 0, [&] {
         showStats(players::ClearStats());
+        labels_[QStringLiteral("lblAccuracy")].setText(QString());
         chtBalance->Clear();
     });
 }

@@ -37,6 +37,7 @@ class FluidMidiDevice;
 class StrategyAdvisor;
 class StrategyFitCheck;
 class TrainingPort;
+class TrainingAids;
 
 class frmMain : public QMainWindow, public TableView, public LoadHooks {
     Q_OBJECT
@@ -121,6 +122,8 @@ public:
     // "Error Logging" again.
     void SetErrorLabel(const QString& move);
     StrategyAdvisor& advisor() const { return *advisor_; }
+    // Hint, Show the Odds and the strategy chart (TrainingAids.cpp).
+    TrainingAids* trainingAids() const { return trainingAids_; }
     // Tells once when training starts with a strategy that is not the one computed for the rules.
     StrategyFitCheck* strategyFit() const { return strategyFit_; }
     // Automatic test play (with the setting Debug on): a double-click on the status text starts it,
@@ -277,6 +280,7 @@ private:
     std::unique_ptr<TrainingPort> trainingPort_;
     std::unique_ptr<StrategyAdvisor> advisor_;
     StrategyFitCheck* strategyFit_ = nullptr;
+    TrainingAids* trainingAids_ = nullptr; // a child object of the window
     std::unique_ptr<TestPlayRun> testPlay_;
     QTimer tmrTestPlay_;
     bool testPlayStepping_ = false;

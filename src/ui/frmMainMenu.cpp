@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 #include "table/Table.h"
+#include "ui/TrainingAids.h"
 #include "ui/frmBank.h"
 #include "ui/frmColorPicker.h"
 #include "ui/frmMain.h"
@@ -72,6 +73,12 @@ void frmMain::SetMenus() {
         add(logging, {"mnuStartLogging", "Start Logging", "", "Star"});
         add(logging, {"mnuViewLog", "View Log", "Ctrl+V", "Note"});
         add(logging, {"mnuStopLogging", "Stop Logging", "", "Delete"});
+        // ---- Registration point of the training aids: Hint, Show the Odds, Strategy Chart (their commands
+        // live in TrainingAids.cpp).
+        trainingAids_ = new TrainingAids(
+            *this, training, [&add](QMenu* m, const char* n, const char* c, const char* k, const char* i) {
+                return add(m, {n, c, k, i});
+            });
         QMenu* help = menu(nullptr, "mnuHelp", "&Help", "");
         add(help, {"mnuContents", "&Contents...", "", "Book"});
         QAction* about = add(help, {"mnuAbout", "About", "", "BJ"});

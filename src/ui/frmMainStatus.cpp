@@ -3,6 +3,7 @@
 
 #include "training/counting/CountTracking.h"
 #include "ui/PicturePanel.h"
+#include "ui/TrainingAids.h"
 #include "ui/frmMain.h"
 
 #include <QFontMetricsF>
@@ -60,6 +61,7 @@ void frmMain::UpdateHandTotals(const QString& player, const QString& dealer) {
     lblDealerTotal.setText(dealer);
     lblPlayerTotal.repaintNow();
     lblDealerTotal.repaintNow();
+    if (trainingAids_) trainingAids_->TableChanged();
 }
 
 void frmMain::ShowHandTotals(bool visible) {

@@ -11,6 +11,7 @@
 #include "ui/ChipStacks.h"
 #include "ui/PicturePanel.h"
 #include "ui/ShoeGauge.h"
+#include "ui/TrainingAids.h"
 
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
@@ -46,6 +47,7 @@ void frmMain::ClearChipArea() {}
 
 void frmMain::ClearFelt() {
     picFelt->clearDrawing();
+    if (trainingAids_) trainingAids_->TableChanged();
 }
 
 void frmMain::Repaint() {
@@ -76,10 +78,12 @@ void frmMain::ShowHandPointer(int x, int y) {
     arrow.pixmap = art_.arrow(RenderRatio());
     arrow.pos = QPointF(x + 35.5 - 16, y - 32);
     picFelt->setLayer(QStringLiteral("z-arrow"), {arrow});
+    if (trainingAids_) trainingAids_->TableChanged();
 }
 
 void frmMain::HideHandPointer() {
     picFelt->setLayer(QStringLiteral("z-arrow"), {});
+    if (trainingAids_) trainingAids_->TableChanged();
 }
 
 void frmMain::ShowCutCard(bool visible) {

@@ -1,6 +1,8 @@
 #include "ui/frmSimulate.h"
 
 #include "settings/Settings.h"
+#include "sim/OptimalRamp.h"
+#include "ui/SimulateCountChart.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -71,11 +73,13 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     lblSetup = new QLabel;
     lblSetup->setObjectName(QStringLiteral("lblSetup"));
     lblSetup->setWordWrap(true);
-    QString setupText = QStringLiteral("The rules and options in force, %1 decks, shuffle at %2 cards left.\n"
-                                       "Strategy: %3.\n")
-                            .arg(setup_.config.rules.decks)
-                            .arg(std::max(0, setup_.config.rules.shufflePoint))
-                            .arg(setup_.strategyName);
+    QString setupText =
+        QStringLiteral("The rules and options in force, %1 deck%2, shuffle at %3 cards left.\n"
+                       "Strategy: %4.\n")
+            .arg(setup_.config.rules.decks)
+            .arg(setup_.config.rules.decks == 1 ? "" : "s")
+            .arg(std::max(0, setup_.config.rules.shufflePoint))
+            .arg(setup_.strategyName);
     setupText += counting ? QStringLiteral("Count: %1, by the %2 count.")
                                 .arg(setup_.countName, setup_.config.byTrueCount ? "true" : "running")
                           : QStringLiteral("No counting system in use: flat bets of one unit.");
@@ -130,10 +134,29 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     spnRoundsPerHour->setRange(1, 1000);
     spnRoundsPerHour->setValue(100);
 
+    spnSpread = new QSpinBox;
+    spnSpread->setObjectName(QStringLiteral("spnSpread"));
+    spnSpread->setRange(1, 1000);
+    spnSpread->setValue(12);
+    spnSpread->setPrefix(QStringLiteral("1 to "));
+    spnSpread->setSuffix(QStringLiteral(" units"));
+    spnSpread->setToolTip(QStringLiteral("The smallest and largest bet Optimal Ramp may use."));
+    cmdOptimalRamp = new QPushButton(QStringLiteral("&Optimal Ramp"));
+    cmdOptimalRamp->setObjectName(QStringLiteral("cmdOptimalRamp"));
+    cmdOptimalRamp->setToolTip(
+        QStringLiteral("Fill the bet ramp with the Kelly bets for the bankroll, from the "
+                       "EV and variance at each count of the last run."));
+    cmdOptimalRamp->setEnabled(false);
+    connect(cmdOptimalRamp, &QPushButton::clicked, this, [this] { FillOptimalRamp(); });
+
     for (QWidget* w : {static_cast<QWidget*>(txtRamp), static_cast<QWidget*>(txtIndices),
-                       static_cast<QWidget*>(cmdIndices), static_cast<QWidget*>(spnInsurance)})
+                       static_cast<QWidget*>(cmdIndices), static_cast<QWidget*>(spnInsurance),
+                       static_cast<QWidget*>(spnSpread)})
         w->setEnabled(counting);
 
+    auto* spreadRow = new QHBoxLayout;
+    spreadRow->addWidget(spnSpread, 1);
+    spreadRow->addWidget(cmdOptimalRamp);
     auto* indicesRow = new QHBoxLayout;
     indicesRow->addWidget(txtIndices, 1);
     indicesRow->addWidget(cmdIndices);
@@ -145,6 +168,7 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     form->addRow(QStringLiteral("Bankroll:"), spnBankroll);
     form->addRow(QStringLiteral("Trip length:"), spnTripHours);
     form->addRow(QStringLiteral("Rounds per hour:"), spnRoundsPerHour);
+    form->addRow(QStringLiteral("Bet spread:"), spreadRow);
 
     prgRounds = new QProgressBar;
     prgRounds->setObjectName(QStringLiteral("prgRounds"));
@@ -163,6 +187,9 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
 
     chtPaths = MakeChart(QStringLiteral("chtPaths"), QStringLiteral("Sample bankroll paths"));
     chtFinals = MakeChart(QStringLiteral("chtFinals"), QStringLiteral("Bankroll at the end of a trip"));
+    chtByCount = MakeChart(QStringLiteral("chtByCount"), QString());
+    ClearCountChart(chtByCount->chart(), counting ? QStringLiteral("EV and rounds by count")
+                                                  : QStringLiteral("EV by count: no counting system in use"));
 
     cmdRun = new QPushButton(QStringLiteral("&Run"));
     cmdRun->setObjectName(QStringLiteral("cmdRun"));
@@ -186,9 +213,12 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     left->addWidget(lblSetup);
     left->addLayout(form);
     left->addWidget(lblFigures, 1);
-    auto* charts = new QVBoxLayout;
-    charts->addWidget(chtPaths, 1);
-    charts->addWidget(chtFinals, 1);
+    auto* charts = new QGridLayout;
+    charts->addWidget(chtPaths, 0, 0);
+    charts->addWidget(chtFinals, 1, 0);
+    charts->addWidget(chtByCount, 0, 1, 2, 1);
+    charts->setColumnStretch(0, 1);
+    charts->setColumnStretch(1, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 0);
     top->addLayout(charts, 1);
@@ -196,7 +226,7 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     layout->addLayout(top, 1);
     layout->addWidget(lblStatus);
     layout->addLayout(buttons);
-    resize(860, 600);
+    resize(1200, 640);
 }
 
 frmSimulate::~frmSimulate() {
@@ -220,8 +250,10 @@ void frmSimulate::SetRunning(bool running) {
         w->setEnabled(!running);
     const bool counting = setup_.config.counting.has_value();
     for (QWidget* w : {static_cast<QWidget*>(txtRamp), static_cast<QWidget*>(txtIndices),
-                       static_cast<QWidget*>(cmdIndices), static_cast<QWidget*>(spnInsurance)})
+                       static_cast<QWidget*>(cmdIndices), static_cast<QWidget*>(spnInsurance),
+                       static_cast<QWidget*>(spnSpread)})
         w->setEnabled(counting && !running);
+    cmdOptimalRamp->setEnabled(counting && !running && !lastByCount_.empty());
 }
 
 bool frmSimulate::Run() {
@@ -336,6 +368,12 @@ void frmSimulate::ShowResults(const sim::SimResults& r) {
         QStringLiteral("%1 % (no time limit)").arg(100 * r.formulaRuin, 0, 'f', 1));
     lblFigures->setText(QStringLiteral("<table>") + rows + QStringLiteral("</table>"));
 
+    if (running_.counting) {
+        lastByCount_ = r.byCount;
+        FillCountChart(chtByCount->chart(), r.byCount, running_.byTrueCount);
+        cmdOptimalRamp->setEnabled(!lastByCount_.empty());
+    }
+
     // Sample paths: bankroll against hours played.
     QChart* paths = chtPaths->chart();
     ClearChart(paths);
@@ -403,4 +441,42 @@ void frmSimulate::ShowResults(const sim::SimResults& r) {
         bars->attachAxis(fx);
         bars->attachAxis(fy);
     }
+}
+
+bool frmSimulate::FillOptimalRamp() {
+    if (lastByCount_.empty()) {
+        lblStatus->setText(
+            QStringLiteral("Run a simulation with a counting system first: the ramp is sized from "
+                           "the EV at each count."));
+        return false;
+    }
+    sim::RampGoal goal;
+    goal.bankroll = spnBankroll->value();
+    goal.spread = spnSpread->value();
+    goal.roundsPerHour = spnRoundsPerHour->value();
+    QString error;
+    const std::optional<sim::RampPlan> plan = sim::OptimalRamp(lastByCount_, goal, error);
+    if (!plan) {
+        lblStatus->setText(QStringLiteral("Optimal ramp: ") + error + QLatin1Char('.'));
+        return false;
+    }
+    if (plan->text.isEmpty()) {
+        lblStatus->setText(
+            QStringLiteral("No count of the last run pays for more than one unit with a bankroll of "
+                           "%1 units: flat bets.")
+                .arg(goal.bankroll));
+        txtRamp->clear();
+        return true;
+    }
+    txtRamp->setText(plan->text);
+    const sim::RampFigures& f = plan->figures;
+    lblStatus->setText(QStringLiteral("Kelly ramp for %1 units, bets 1 to %2: EV %3 units an hour, SD %4, "
+                                      "risk of ruin %5 %, SCORE %6. Run again to play it.")
+                           .arg(goal.bankroll)
+                           .arg(goal.spread)
+                           .arg(Signed(f.evPerHour, 2))
+                           .arg(f.sdPerHour, 0, 'f', 1)
+                           .arg(100 * f.riskOfRuin, 0, 'f', 1)
+                           .arg(f.score, 0, 'f', 1));
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Simulate": plays millions of rounds of the game as it is set up now (rules, options, strategy and
 // counting system in use) in the background, with a progress bar and Cancel, then shows the figures, a
-// few sample bankroll paths and the spread of the bankrolls at the end of the trips. The window is
+// few sample bankroll paths, the spread of the bankrolls at the end of the trips and, with a count, the
+// EV and share of rounds at each count, from which Optimal Ramp fills the bet ramp. The window is
 // modeless; the table stays in play meanwhile.
 
 #include "sim/SimSetup.h"
@@ -39,6 +40,8 @@ public:
     QSpinBox* spnBankroll = nullptr;
     QSpinBox* spnTripHours = nullptr;
     QSpinBox* spnRoundsPerHour = nullptr;
+    QSpinBox* spnSpread = nullptr;
+    QPushButton* cmdOptimalRamp = nullptr;
     QProgressBar* prgRounds = nullptr;
     QPushButton* cmdRun = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -48,6 +51,11 @@ public:
     QLabel* lblFigures = nullptr;
     QChartView* chtPaths = nullptr;
     QChartView* chtFinals = nullptr;
+    QChartView* chtByCount = nullptr;
+
+    // Fills the bet ramp with the Kelly ramp of the last run for the bankroll and spread in the boxes;
+    // false (and why in lblStatus) when there is no counting run to size it from.
+    bool FillOptimalRamp();
 
 signals:
     void finished(); // a run ended (done or cancelled) and its figures are shown
@@ -65,4 +73,5 @@ private:
     std::atomic<long long> done_{0};
     QThread* worker_ = nullptr;
     std::shared_ptr<sim::SimResults> results_;
+    sim::CountTable lastByCount_; // of the last run, for Optimal Ramp
 };

@@ -155,3 +155,22 @@ TEST(ExactAnalysis, CancelledAnalysisReturnsNothing) {
     std::atomic<bool> cancel{true};
     EXPECT_FALSE(Analyse(Published(6, false, true), nullptr, &cancel));
 }
+
+// Where split aces take one card each the table deals them and goes on to the dealer, so a second pair of
+// aces is never met: the resplit rule must be worth nothing there, and what it is worth where split aces
+// are drawn to. Six decks and the loader's defaults (S17, DAS, five hands, no surrender, a peek under an
+// ace): the figure of the table's game is -0.404 %, not the -0.334 % of a game that resplits aces.
+TEST(ExactAnalysis, ResplitAcesIsValuedOnlyWhereTheTablePlaysIt) {
+    GameRules rules = Published(6, false, true);
+    rules.maxHands = 5;
+    rules.peek = Peek::UnderAce;
+    const auto ev = [&](bool resplit, bool draw) {
+        rules.resplitAces = resplit;
+        rules.drawToSplitAces = draw;
+        return Analyse(rules)->evPercent;
+    };
+    const double oneCard = ev(false, false);
+    EXPECT_DOUBLE_EQ(ev(true, false), oneCard);
+    EXPECT_NEAR(oneCard, -0.404, 0.005);
+    EXPECT_GT(ev(true, true) - ev(false, true), 0.03);
+}

@@ -14,7 +14,7 @@ const QString kAssets = QStringLiteral(FELTMORE_SOURCE_ASSETS "/Data/");
 
 TEST(BetRamp, ParsesAndPicksTheStepOfTheCount) {
     sim::BetRamp ramp;
-    ASSERT_EQ(sim::ParseRamp(QStringLiteral("3:4, 1:1,2:2 ,4:8"), ramp), QString());
+    ASSERT_EQ(sim::ParseRamp(QStringLiteral("1:1, 2:2 ,3:4,4:8"), ramp), QString());
     const std::pair<int, int> cases[] = {{-3, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 8}, {9, 8}};
     for (const auto& [count, units] : cases)
         EXPECT_EQ(ramp.unitsAt(count), units) << "count " << count;
@@ -22,7 +22,9 @@ TEST(BetRamp, ParsesAndPicksTheStepOfTheCount) {
 }
 
 TEST(BetRamp, RefusesWhatIsNotARamp) {
-    for (const char* text : {"", "1", "1:x", "a:2", "1:0", "1:2:3", "2:5000"}) {
+    // Out of order, a count twice and a falling bet are refused rather than sorted into another ramp.
+    for (const char* text :
+         {"", "1", "1:x", "a:2", "1:0", "1:2:3", "2:5000", "3:1,1:5", "1:2,1:4", "1:4,2:2"}) {
         sim::BetRamp ramp;
         EXPECT_NE(sim::ParseRamp(QString::fromLatin1(text), ramp), QString()) << text;
     }
@@ -50,6 +52,17 @@ TEST(IndexPlays, ParsesHandsUpCardsCountsAndMoves) {
         sim::IndexPlays none;
         EXPECT_NE(sim::ParseIndexLine(QString::fromLatin1(bad), none), QString()) << bad;
     }
+    // A second line for a hand would override the first unseen; a surrender index beside another is fine.
+    for (const char* again : {"16v10:2:S", "Insurance:2", "15vA:3:R"})
+        EXPECT_NE(sim::ParseIndexLine(QString::fromLatin1(again), plays), QString()) << again;
+    EXPECT_EQ(sim::ParseIndexLine(QStringLiteral("16v10:3:R"), plays), QString());
+    // Pairs of twos to nines are written as two digits; "11" is the hard total.
+    ASSERT_EQ(sim::ParseIndexLine(QStringLiteral("88vT:2:R"), plays), QString());
+    ASSERT_EQ(sim::ParseIndexLine(QStringLiteral("11v5:-9:D"), plays), QString());
+    EXPECT_EQ(plays.plays[plays.plays.size() - 2].hand.kind, StrategyKind::Pairs);
+    EXPECT_EQ(plays.plays[plays.plays.size() - 2].hand.key, 8);
+    EXPECT_EQ(plays.plays.back().hand.kind, StrategyKind::Hard);
+    EXPECT_EQ(plays.plays.back().hand.key, 11);
 }
 
 TEST(IndexPlays, TheShippedHiLoSetReads) {
@@ -181,6 +194,17 @@ TEST(Simulation, BankrollTripsEndInRuinOrTheirLength) {
     EXPECT_EQ(r.paths[0].front(), 20);
     EXPECT_EQ(r.formulaRuin, 1.0); // no edge
     EXPECT_NEAR(sim::RiskOfRuinFormula(0.01, 1.3, 100), std::exp(-2 * 0.01 * 100 / 1.3), 1e-12);
+}
+
+// One-round trips by the hundred thousand: the bankrolls kept for the chart stay a bounded sample.
+TEST(Simulation, ManyTripsKeepABoundedSampleOfFinalBankrolls) {
+    sim::SimConfig config = SixDeckConfig();
+    config.rounds = 100'000;
+    config.bankroll = 5;
+    config.tripRounds = 1;
+    const sim::SimResults r = sim::RunSimulation(config);
+    EXPECT_EQ(r.trips, 100'000);
+    EXPECT_EQ(r.finalBankrolls.size(), sim::kFinalBankrollSample);
 }
 
 TEST(Simulation, ACancelledRunReportsTheRoundsItPlayed) {

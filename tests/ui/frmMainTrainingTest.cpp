@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -216,11 +217,18 @@ void frmMainTrainingTest::wrongDoubleOnASoftHand() {
     QVERIFY(deal({"Ace", "8", "5", "10", "3"}));
     key(Qt::Key_D);
     QCOMPARE(table().PlayerHand->Count(), 2);
-    QCOMPARE(
-        window_->lblAdvice.text(),
-        QStringLiteral("You should Hit on a Soft 16 with an 8 showing.\nDoubling takes exactly one card and "
-                       "puts twice the money on it. From soft 16 one card too often leaves you short against "
-                       "an 8, so take your cards one at a time."));
+    // The refusal says why, and what the double would have cost for the cards left.
+    const QStringList said = window_->lblAdvice.text().split(QLatin1Char('\n'));
+    QCOMPARE(said.size(), 3);
+    QCOMPARE(said[0], QStringLiteral("You should Hit on a Soft 16 with an 8 showing."));
+    QCOMPARE(said[1],
+             QStringLiteral("Doubling takes exactly one card and puts twice the money on it. From soft 16 "
+                            "one card too often leaves you short against an 8, so take your cards one at a "
+                            "time."));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Doubling Down here costs [0-9]+\\.[0-9] % of your bet\\.$"))
+                 .match(said[2])
+                 .hasMatch(),
+             qPrintable(said[2]));
 }
 
 void frmMainTrainingTest::loggingModeLogsEachWrongMove() {
@@ -236,9 +244,19 @@ void frmMainTrainingTest::loggingModeLogsEachWrongMove() {
         if (round == 2) shot(QStringLiteral("logged"));
         QCOMPARE(window_->lblTrainingMode.color(), QColor(Qt::red));
     }
-    QCOMPARE(
-        window_->settings().ErrorLogText,
-        QStringLiteral("Player 10 2  vs Dealer's 6     You Hit when you should have Stood.\n").repeated(3));
+    // Each line says what the hit cost for the cards left in the shoe at that moment; with the tens of
+    // two rounds gone, the third hit costs nothing and the line says so.
+    const QStringList lines = window_->settings().ErrorLogText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    for (const QString& line : lines)
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral("^Player 10 2  vs Dealer's 6     You Hit when you should have "
+                               "Stood\\. (Hitting here costs [0-9]+\\.[0-9] % of your bet|For the cards left "
+                               "in the shoe, hitting is (as good|the better move) here[^.]*)\\.$"))
+                .match(line)
+                .hasMatch(),
+            qPrintable(line));
     QTRY_COMPARE_WITH_TIMEOUT(window_->lblTrainingMode.text(), QStringLiteral("Error Logging"), 3000);
     whenModal([this](QWidget* modal) {
         shot(QStringLiteral("viewlog-table"));

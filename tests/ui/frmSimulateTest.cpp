@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtCharts/QChartView>
 #include <QtTest>
@@ -83,6 +84,28 @@ private slots:
         QVERIFY(done.wait(60000));
         QVERIFY(form.lblStatus->text().startsWith(QStringLiteral("Cancelled")));
         QVERIFY(form.cmdRun->isEnabled());
+    }
+
+    // A counting run draws the EV and rounds by count; Optimal Ramp then fills the ramp from it.
+    void aCountingRunChartsTheCountsAndSizesARamp() {
+        const Settings s = SixDecks(true);
+        frmSimulate form(s);
+        QVERIFY(!form.cmdOptimalRamp->isEnabled()); // nothing measured yet
+        form.cboRounds->setCurrentIndex(1);         // a million rounds
+        form.txtRamp->clear();
+        QSignalSpy done(&form, &frmSimulate::finished);
+        QVERIFY(form.Run());
+        QVERIFY(done.wait(120000));
+        QCOMPARE(form.chtByCount->chart()->series().size(), 3);
+        QVERIFY(form.cmdOptimalRamp->isEnabled());
+        form.spnBankroll->setValue(2000);
+        form.spnSpread->setValue(8);
+        QVERIFY(form.FillOptimalRamp());
+        sim::BetRamp ramp;
+        QCOMPARE(sim::ParseRamp(form.txtRamp->text(), ramp), QString());
+        QVERIFY(ramp.maxUnits() > 1);
+        QVERIFY(ramp.maxUnits() <= 8);
+        QVERIFY(form.lblStatus->text().contains(QStringLiteral("SCORE")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/Durations.h"
 #include "common/ErrorReport.h"
 #include "training/strategy/AdviceTexts.h"
+#include "training/strategy/HintTexts.h"
 
 bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
     bool verdict = false;
@@ -27,6 +28,15 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
         RecommendedPlay = a.move ? MoveLetter(*a.move) : a.code;
         MoveRefused = !a.preferredPossible;
         line = 50;
+        // What the wrong move costs, said with the refusal and the log line.
+        QString costText;
+        if (a.move && !quiet) {
+            const bool matched = *a.move == move;
+            const std::optional<double> cost =
+                matched ? std::optional<double>() : port_.MoveCost(s, move, *a.move);
+            if (cost) costText = advice::CostText(move, *cost);
+            port_.MoveJudged(matched, cost);
+        }
         if (!a.move || *a.move == move) {
             // A cell that holds no move gives no advice to go against.
             verdict = true;
@@ -37,7 +47,9 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
             // there is nothing to log.
             verdict = true;
             if (!quiet) {
-                port_.AppendErrorLog(advice::ErrorLogLine(s, move, RecommendedPlay));
+                QString logLine = advice::ErrorLogLine(s, move, RecommendedPlay);
+                if (!costText.isEmpty()) logLine.insert(logLine.size() - 1, QLatin1Char(' ') + costText);
+                port_.AppendErrorLog(logLine);
                 port_.SetErrorLabel(RecommendedPlay);
                 if (port_.Sounds()) port_.PlayErrorSound();
                 if (a.kind != StrategyKind::Hard) port_.Pause(durations::kWrongMoveHold);
@@ -49,7 +61,8 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
                 verdict = true;
             } else {
                 if (!quiet) {
-                    port_.ShowAdvice(text.shown);
+                    port_.ShowAdvice(costText.isEmpty() ? text.shown
+                                                        : text.shown + QLatin1Char('\n') + costText);
                     if (port_.Sounds()) port_.PlayErrorSound();
                 }
                 SkipNextCheck = true;

@@ -34,6 +34,15 @@ public:
         // The automatic test play's log, while it runs.
         virtual bool TestLogOpen() const { return false; }
         virtual void WriteTestLog(const QString& line) { (void)line; }
+        // What playing `played` instead of `recommended` costs for the cards left, per unit of the hand's
+        // bet; nullopt when it is not known (the default).
+        virtual std::optional<double> MoveCost(const PlaySituation& situation, Move played,
+                                               Move recommended) {
+            (void)situation, (void)played, (void)recommended;
+            return std::nullopt;
+        }
+        // A move of the player was held against the strategy: whether it matched, and what it cost.
+        virtual void MoveJudged(bool matched, std::optional<double> cost) { (void)matched, (void)cost; }
     };
 
     explicit StrategyAdvisor(Port& port) : port_(port) {}
