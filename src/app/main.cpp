@@ -4,6 +4,7 @@
 #include "common/StartupTrace.h"
 #include "ui/CountingCommands.h"
 #include "ui/PaintedIconStyle.h"
+#include "ui/PracticeCommands.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     if (!table.Form_Load()) return 1;
     starttrace::Mark("table window loaded");
     AttachCountingTraining(table);
+    AttachPracticeTraining(table); // practice, mistake record, index and true-count drills: one place
     shell.SetTableWindow(&table);
     shell.Help().SetMissingWindows([&table](const QString& page) { return table.MissingWindows(page); });
     if (startupprobe::Requested()) startupprobe::Watch(&table);

@@ -2,6 +2,7 @@
 
 #include "common/Vb.h"
 #include "players/BalanceHistory.h"
+#include "players/MistakeRecord.h"
 #include "players/PlayerNames.h"
 #include "settings/Settings.h"
 
@@ -105,6 +106,7 @@ bool CreatePlayer(Settings& settings, const QString& name, int32_t balance, int3
         return false;
     }
     QFile::remove(HistoryPath(settings, name)); // a stray history of an earlier player of that name
+    QFile::remove(MistakesPathForProfile(profile.path()));
     settings.PlayerFile.emplace(profile.path());
     settings.CurrentGambler = name;
     return true;
@@ -121,7 +123,8 @@ bool DeletePlayer(Settings& settings, const QString& name) {
     settings.CurrentGambler = QStringLiteral("None");
     const bool profileGone = RemoveIfPresent(ProfilePath(settings, name));
     const bool historyGone = RemoveIfPresent(HistoryPath(settings, name));
-    return profileGone && historyGone;
+    const bool mistakesGone = RemoveIfPresent(MistakesPathForProfile(ProfilePath(settings, name)));
+    return profileGone && historyGone && mistakesGone;
 }
 
 bool ResetPlayer(Settings& settings, const QString& name) {
@@ -155,7 +158,8 @@ bool ResetPlayer(Settings& settings, const QString& name) {
     });
     if (!written) return false;
     settings.PlayerFile.emplace(profile.path());
-    return RemoveIfPresent(HistoryPath(settings, name));
+    const bool mistakesGone = RemoveIfPresent(MistakesPathForProfile(profile.path()));
+    return RemoveIfPresent(HistoryPath(settings, name)) && mistakesGone;
 }
 
 bool ChangeStake(Settings& settings, int32_t stake, int32_t balance) {

@@ -37,10 +37,12 @@ bool SelectPlayer(Settings& settings, const QString& name);
 // Lists a new player, makes it current and writes its first profile.
 bool CreatePlayer(Settings& settings, const QString& name, int32_t balance, int32_t stake);
 
-// Takes the player off the list and deletes the profile and history; no player is current afterwards.
+// Takes the player off the list and deletes the profile, history and mistake record; no player is current
+// afterwards.
 bool DeletePlayer(Settings& settings, const QString& name);
 
-// The profile starts afresh (balance 1000, stake 100, statistics 0) and the history is emptied.
+// The profile starts afresh (balance 1000, stake 100, statistics 0); the history and the mistake record
+// are emptied.
 bool ResetPlayer(Settings& settings, const QString& name);
 
 // The stake (and the balance, for a player who broke the bank) of the current player.

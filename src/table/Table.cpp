@@ -203,7 +203,8 @@ void Table::UpdatePlayerStats(int code, bool countHand) {
     in.SideBetPayout = SideBetPayout;
     in.WinLoseSounds = settings_.WinLoseSounds != 0;
     in.Debug = settings_.Debug;
-    players::PlayerRecord* record = MoneyProfile();
+    // A practice round plays for play money: nothing of it reaches the player's record.
+    players::PlayerRecord* record = PracticeRound() ? nullptr : MoneyProfile();
     players::StatsOutcome out;
     if (record) {
         out = players::ApplyPlayerStats(record->stats(), in);
@@ -359,7 +360,8 @@ void Table::UpdateCurrentCount() {
     Run("frmMain.UpdateCurrentCount", [&](int& line) {
         line = 1;
         // The label keeps its last text while counting mode is off, and shows nothing new while hidden.
-        if (CountHidden || !settings_.CountingMode || silent()) return;
+        // A practice round's shoe has a count of its own; the label goes on showing the real one.
+        if (CountHidden || !settings_.CountingMode || silent() || PracticeRound()) return;
         line = 2;
         const int left = Deck ? Deck->CardsRemaining() : 0;
         view_->UpdateCurrentCount(counting::CountText(Shoe.RunningCount, left));

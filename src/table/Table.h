@@ -19,6 +19,7 @@
 #include "cards/Hands.h"
 #include "cards/ShoeState.h"
 #include "players/PlayerRecord.h"
+#include "table/PracticeDeal.h"
 #include "table/TableKey.h"
 #include "table/TableView.h"
 #include "training/strategy/PlaySituation.h"
@@ -204,6 +205,15 @@ public:
     void StartTestPlay(std::function<void(const QString&)> log);
     void StopTestPlay();
 
+    // ---------------------------------------------------------------- practice rounds
+    // The kind of round the next deals make: Off plays for real; any other mode deals the player's first
+    // two cards to it from a practice shoe, for play money (see PracticeDeal.h). weakest: the cells a
+    // "My weakest hands" round chooses among.
+    void SetPractice(practice::Mode mode, const QList<players::MistakeCell>& weakest = {});
+    practice::Mode practiceMode() const { return practiceMode_; }
+    // A practice round is being played now.
+    bool PracticeRound() const { return static_cast<bool>(practiceRound_); }
+
     // ---------------------------------------------------------------- closing the window
     // Whether the window may close now; asks about a hand in play and gives back an unplayed bet.
     bool QueryUnload();
@@ -299,6 +309,25 @@ private:
     // A public operation of the table: err::RunProcedure, counted as running (closing waits for it) and
     // followed by the write of a finished round's record.
     bool Run(const char* place, const std::function<void(int& line)>& body);
+
+    // ---- practice rounds (TablePractice.cpp)
+    struct PracticeRoundState {
+        std::unique_ptr<cDeck> realDeck;
+        ShoeState realShoe;
+        int64_t moneyAtTable = 0; // TableBalance + MoneyOnFelt()
+        int32_t tableBalance = 0, bank = 0, stake = 0, sideBetPayout = 0;
+        int32_t wins = 0, losses = 0, pushes = 0;
+    };
+    std::unique_ptr<PracticeRoundState> practiceRound_;
+    practice::Mode practiceMode_ = practice::Mode::Off;
+    QList<players::MistakeCell> practiceWeakest_;
+    std::unique_ptr<DeckView> practiceView_;
+    // After a round is validated: with a practice mode on, the real shoe and the money are put aside.
+    void BeginPracticeRound();
+    // The player's two cards and the dealer's up-card of a practice round.
+    void DealPracticeStart(int shortDelay);
+    // The round is over (or given up): the real shoe, its count, the money and the counters come back.
+    void EndPracticeRound();
 
     // ---- helpers of the round
     bool Ask(const QString& title, const QString& text);

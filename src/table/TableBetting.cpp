@@ -313,6 +313,12 @@ bool Table::QueryUnload() {
     bool mayClose = true;
     Run("frmMain.Form_Unload", [&](int& line) {
         line = 1;
+        // A practice round is given up without a question: its money is play money, and the real bet it
+        // was dealt for goes back to the player before the profile is written.
+        if (PracticeRound()) {
+            EndPracticeRound();
+            HandInPlay = false;
+        }
         if (HandInPlay && settings_.HasCurrentPlayer()) {
             const bool no =
                 !Ask(QStringLiteral("Attention"),
@@ -322,7 +328,8 @@ bool Table::QueryUnload() {
                 mayClose = false;
                 return;
             }
-            if (players::PlayerRecord* record = MoneyProfile()) {
+            // A practice round's hands were never counted.
+            if (players::PlayerRecord* record = PracticeRound() ? nullptr : MoneyProfile()) {
                 record->stats().Hands -= Hands ? Hands->Count() : 0;
                 record->Changed();
             }

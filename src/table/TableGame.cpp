@@ -43,7 +43,8 @@ void Table::NewGame() {
 
         line = 2;
         if (HandInPlay) {
-            if (settings_.HasCurrentPlayer() && !PlayerChanged) {
+            // A practice round is played for play money: giving it up loses nothing, so nothing is asked.
+            if (settings_.HasCurrentPlayer() && !PlayerChanged && !PracticeRound()) {
                 const bool finish =
                     !TestPlay &&
                     Ask(kAttention, QStringLiteral("If you don't finish playing this hand you will "
@@ -61,6 +62,7 @@ void Table::NewGame() {
         }
 
         line = 3;
+        EndPracticeRound();
         PlayerChanged = false;
         firstBet_ = FirstBet::Done;
         Deck.reset();

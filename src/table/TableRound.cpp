@@ -91,6 +91,7 @@ void Table::NewHand() {
         }
         dealt = true;
         roundToSave_ = true;
+        BeginPracticeRound(); // a practice round deals from a shoe of its own, for play money
     });
 
     if (dealt) {
@@ -105,7 +106,9 @@ void Table::NewHand() {
         });
         step(8, [&] {
             const int shortDelay = settings_.DealDelayShort;
-            if (settings_.ToughHands) {
+            if (PracticeRound()) {
+                DealPracticeStart(shortDelay);
+            } else if (settings_.ToughHands) {
                 const auto take = [&](const HandPtr& hand, const CardPtr& card, const QString& prefix) {
                     if (!card) return;
                     hand->Add(card);
@@ -448,7 +451,10 @@ void Table::FinishRound(bool keepChips) {
             view_->UpdateBetLabel(Bet);
         }
         line = 4;
-        RecordBalanceHistory();
+        if (!PracticeRound())
+            RecordBalanceHistory();
+        else if (!HandInPlay)
+            EndPracticeRound();
     });
 }
 

@@ -61,6 +61,8 @@ public:
     virtual void UpdateGambler(const QString& name) { (void)name; }
     // The word after "Training:": "Off", "Basic", "Basic/Counting", "Counting" or "Error Logging".
     virtual void UpdateTrainingMode(const QString& text) { (void)text; }
+    // The status panel marks practice rounds: the practice mode's caption, or "" when playing for real.
+    virtual void ShowPractice(const QString& caption) { (void)caption; }
     // The total labels, complete ("Player: 7/17", "Dealer: 10", or " - " for both).
     virtual void UpdateHandTotals(const QString& player, const QString& dealer) {
         (void)player, (void)dealer;

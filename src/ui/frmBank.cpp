@@ -3,6 +3,7 @@
 #include "common/ErrorReport.h"
 #include "players/BalanceHistory.h"
 #include "players/DecisionRecords.h"
+#include "players/MistakeRecord.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/BalanceChart.h"
@@ -82,7 +83,7 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
     cmdDelete = makeButton("cmdDelete", "&Delete", "Delete the currently selected Player.");
     cmdStake = makeButton("cmdStake", "&Stakes...", "Enter how much money you want to bring to the Table.");
     cmdReset = makeButton("cmdReset", "&Reset Player", "Reset the Current Player's Statistics.");
-    cmdReset->setToolTip(cmdReset->toolTip() + ResetAlsoText());
+    cmdReset->setToolTip(cmdReset->toolTip() + ResetAlsoText() + players::MistakeResetToolTipNote());
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(cmdNew, 0, 0);
     buttonGrid->addWidget(cmdDelete, 0, 1);
@@ -440,7 +441,8 @@ void frmBank::cmdReset_Click() {
             return;
         }
         if (!askYesNo(QStringLiteral("Are you sure you want to reset all statistics for ") + name +
-                      QStringLiteral("?\n") + ResetAlsoText().trimmed()))
+                      QStringLiteral("?\n") + ResetAlsoText().trimmed() +
+                      players::MistakeResetQuestionNote()))
             return;
         const BankDesk::Outcome outcome = desk_.Reset(name);
         if (refusedInHand(outcome) || notWritten(outcome)) return;

@@ -4,6 +4,7 @@
 // hand waits for another answer; the tally shows the player's moves against the strategy's. What is not
 // drawing lives in the core (drills::).
 
+#include "players/MistakeRecord.h"
 #include "training/strategy/Drills.h"
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class CardImages;
+class QCheckBox;
 class PicturePanel;
 class QLabel;
 class QPushButton;
@@ -29,9 +31,23 @@ public:
         std::function<void()> playErrorSound;            // the error sound, when Sounds is on
         std::function<void()> viewErrorLog;              // the play-error log window, modal
         std::function<bool(const QString&)> ask;         // a Yes / No question, modal; none: No
+        // Every judged answer goes to the player's mistake record.
+        std::function<void(const players::MistakeCell&, bool wrong)> judged;
+        // The player's weakest cells, most recent errors first, of the kinds given (all when empty).
+        std::function<QList<players::MistakeCell>(int n, const QList<StrategyKind>& kinds)> weakest;
     };
 
     frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget* owner = nullptr);
+
+    // How many of the weakest cells "Drill my weakest hands" deals.
+    static constexpr int kWeakestCells = 20;
+
+    // The kinds of hand to drill; the pass starts again with the hands of those kinds (before the first
+    // Deal only). False when no kind is chosen (the pass stays as it was).
+    bool SetKinds(bool hard, bool soft, bool pairs);
+    // The pass becomes the player's weakest hands of the chosen kinds; false (with the reason shown) when
+    // the record holds none.
+    bool DrillWeakest();
 
     // cmdAction: 0 Deal, 1 Hit, 2 Stand, 3 Double, 4 Split, 5 Surrender.
     void cmdAction_Click(int index);
@@ -54,6 +70,10 @@ public:
     QLabel* lblMissed = nullptr;       // shown while the missed hands are drilled again
     QLabel* lblStrategy = nullptr;
     std::array<std::array<QLabel*, 5>, 5> lblCounts{}; // [player move][strategy move], H S D P R
+    QCheckBox* chkHard = nullptr;
+    QCheckBox* chkSoft = nullptr;
+    QCheckBox* chkPairs = nullptr;
+    QPushButton* cmdWeakest = nullptr;
     QPushButton* cmdViewLog = nullptr;
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdClose = nullptr;
@@ -67,6 +87,8 @@ private:
     // Offers to drill the missed hands again; true when the player took it up and the first is dealt.
     bool offerMissed();
     void closeDrill();
+    QList<StrategyKind> chosenKinds() const;
+    void startPass(const QList<drills::DrillHand>& hands, const QString& note);
 
     Settings& settings_;
     CardImages* cards_;
@@ -80,4 +102,5 @@ private:
     QList<drills::DrillHand> missed_;
     bool handMissed_ = false; // the hand shown is already among the missed
     bool retrying_ = false;
+    bool fullPass_ = true; // the pass holds all 540 hands
 };

@@ -87,6 +87,7 @@ public:
     QString Money(int32_t amount) const;
     void UpdateGambler(const QString& name) override;
     void UpdateTrainingMode(const QString& text) override;
+    void ShowPractice(const QString& caption) override; // PracticeCommands.cpp
     void ApplyStatusColor(int32_t color) override;
     void ShowSideBetSpot(int16_t sidebet) override;
     QColor StatusColor() const { return statusColor_; }

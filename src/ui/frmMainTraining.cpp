@@ -6,6 +6,7 @@
 #include "table/Table.h"
 #include "training/strategy/AdviceTexts.h"
 #include "ui/PicturePanel.h"
+#include "ui/PracticeCommands.h"
 #include "ui/StrategyFitCheck.h"
 #include "ui/TrainingPort.h"
 #include "ui/frmDrills.h"
@@ -62,6 +63,14 @@ void frmMain::openDrills() {
         frmErrorLog log(settings_.ErrorLogText, shown);
         log.exec();
     };
+    if (TrainingExtras* extras = TrainingExtras::Of(*this)) {
+        hooks.judged = [extras](const players::MistakeCell& cell, bool wrong) {
+            extras->Judged(cell, wrong);
+        };
+        hooks.weakest = [extras](int n, const QList<StrategyKind>& kinds) {
+            return extras->Weakest(n, kinds);
+        };
+    }
     if (table_) table_->DrillsOpened();
     {
         frmDrills dialog(settings_, &cards(), hooks, this);
@@ -83,6 +92,8 @@ void frmMain::mnuBasicStrategies_Click(bool generate) {
         messages().ShowTableMessage(text, shown ? static_cast<QWidget*>(shown) : this,
                                     QStringLiteral("GetAttention"));
     };
+    if (TrainingExtras* extras = TrainingExtras::Of(*this))
+        hooks.mistakes = [extras] { return extras->Record(); };
     {
         frmStrategy dialog(settings_, hooks, this);
         shown = &dialog;
@@ -205,4 +216,21 @@ bool TrainingPort::TestLogOpen() const {
 
 void TrainingPort::WriteTestLog(const QString& line) {
     if (window_.table()) window_.table()->WriteTestLog(line);
+}
+
+void TrainingPort::Judged(const StrategyAdvice& advice, int upValue, bool wrong) {
+    if (TrainingExtras* extras = TrainingExtras::Of(window_))
+        if (const auto cell = players::CellOf(advice.kind, advice.key, upValue)) extras->Judged(*cell, wrong);
+}
+
+const counting::IndexSet* TrainingPort::Indices() const {
+    // Practice rounds deal from a shoe of their own: the count at the table says nothing about them.
+    if (window_.table() && window_.table()->PracticeRound()) return nullptr;
+    TrainingExtras* extras = TrainingExtras::Of(window_);
+    return extras ? extras->Indices() : nullptr;
+}
+
+int TrainingPort::TrueCount() const {
+    const TrainingExtras* extras = TrainingExtras::Of(window_);
+    return extras ? extras->TableTrueCount() : 0;
 }

@@ -5,6 +5,7 @@
 // dialog; Use and Stop Using switch training mode. What is not drawing lives in the core
 // (strategyeditor::, LoadStrategy, SaveStrategy, UseStrategy, StopUsingStrategy).
 
+#include "players/MistakeRecord.h"
 #include "training/strategy/StrategyTables.h"
 
 #include <QColor>
@@ -31,6 +32,8 @@ public:
     StrategyCell(int number, QWidget* parent);
     int number() const { return number_; }
     void setCode(const QString& code);
+    // The "My mistakes" view: a text in colours of its own.
+    void setHeat(const QString& text, const QColor& background, const QColor& foreground);
 
 signals:
     // The button was released over the cell: forward for the left button.
@@ -53,6 +56,8 @@ public:
         std::function<void(const QString&)> showMessage;     // the program's message window
         // The file dialog: (save, title) -> full path, "" when cancelled.
         std::function<QString(bool save, const QString& title)> chooseFile;
+        // The player's mistake record, for the "My mistakes" view; none hides the view.
+        std::function<players::MistakeRecord()> mistakes;
     };
 
     frmStrategy(Settings& settings, Hooks hooks, QWidget* owner = nullptr);
@@ -67,6 +72,12 @@ public:
     void SaveStrategy();
     void SetTable();
     void SetView(StrategyKind view);
+    // The grid shows the player's error rate per cell (a heat map) instead of the codes; cells cannot be
+    // edited meanwhile.
+    void ShowMistakes(bool on);
+    bool MistakesShown() const { return mistakesView_; }
+    // The colour of an error rate from 0 (white) to 1 (deep red).
+    static QColor HeatColor(double rate);
     StrategyKind View() const { return view_; }
     void cmdUse_Click();
     void cmdDontUse_Click();
@@ -91,6 +102,7 @@ public:
     QPushButton* cmdHardTotals = nullptr;
     QPushButton* cmdSoftTotals = nullptr;
     QPushButton* cmdPairs = nullptr;
+    QPushButton* cmdMistakes = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdUse = nullptr;
@@ -110,6 +122,11 @@ private:
     Settings& settings_;
     Hooks hooks_;
     StrategyKind view_ = StrategyKind::Hard;
+    bool mistakesView_ = false;
+    players::MistakeRecord record_;
+    ShadowLabel* footnote_ = nullptr;
+    ShadowLabel* heatCaption_ = nullptr;
+    std::vector<QLabel*> heatScale_;
     std::vector<std::unique_ptr<ShadowLabel>> shadowed_;
     ShadowLabel* title_ = nullptr;
     std::array<ShadowLabel*, 11> hands_{};

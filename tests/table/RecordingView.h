@@ -42,6 +42,7 @@ public:
     QString dealerTotal;
     bool totalsShown = false;
     QString countText;
+    QString practice; // the practice banner's caption, "" when hidden
     QString deckLabel;
     int32_t sideBetStake = 0;
     bool sideBetWinnerLit = false;
@@ -70,6 +71,7 @@ public:
     void UpdateHandTotals(const QString& player, const QString& dealer) override;
     void ShowHandTotals(bool visible) override { totalsShown = visible; }
     void UpdateCurrentCount(const QString& text) override { countText = text; }
+    void ShowPractice(const QString& caption) override { practice = caption; }
     void ShowStartNewGame(bool visible) override { startNewGameShown = visible; }
     void DrawBettedChips(const QList<int32_t>& chips) override { betChips = chips; }
     void DrawInsuranceChips(const QList<int32_t>& chips) override { insuranceChips = chips; }

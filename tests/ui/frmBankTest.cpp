@@ -238,11 +238,12 @@ void frmBankTest::resetSaysItSetsBankAndStake() {
     QVERIFY(players::CreatePlayer(f.s, QStringLiteral("Ann"), 2500, 300));
     f.open();
     const QString also = QStringLiteral("It also sets the bank balance to 1000 and the stake to 100.");
-    QCOMPARE(f.bank->cmdReset->toolTip(), QStringLiteral("Reset the Current Player's Statistics. ") + also);
+    QVERIFY(f.bank->cmdReset->toolTip().startsWith(QStringLiteral("Reset the Current Player's Statistics. ") +
+                                                   also));
     f.answers = {QMessageBox::No};
     f.bank->cmdReset->click();
-    QCOMPARE(f.asked.last().text,
-             QStringLiteral("Are you sure you want to reset all statistics for Ann?\n") + also);
+    QVERIFY(f.asked.last().text.startsWith(
+        QStringLiteral("Are you sure you want to reset all statistics for Ann?\n") + also));
     QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentBalance")), QStringLiteral("$2,500.00"));
     f.bank->cmdReset->click(); // Yes
     QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentBalance")), QStringLiteral("$1,000.00"));
