@@ -85,6 +85,17 @@ PlaySetRead ReadPlaySet(Settings& s) {
     return r;
 }
 
+PlaySetFiles FilesInUse(const Settings& s) {
+    PlaySetFiles files;
+    files[PlaySetPart::HouseRules] = s.HouseRules;
+    files[PlaySetPart::GameOptions] = s.GameOptions;
+    if (s.CountingMode) files[PlaySetPart::CountingSystem] = s.CountingSystem;
+    if (s.TrainingMode) files[PlaySetPart::Strategy] = s.BasicStrategy;
+    for (QString& path : files.path)
+        if (Missing(path)) path.clear();
+    return files;
+}
+
 Selection TakeSelections(const Settings& s, const std::array<QString, 4>& choices) {
     Selection sel;
     for (PlaySetPart part : kPlaySetParts) {

@@ -439,17 +439,31 @@ void Table::CountingSystemChanged() {
                 retag(card);
         line = 3;
         int32_t seen = 0;
+        int seenCards = 0;
         if (Deck) {
             for (const CardPtr& card : Deck->cards())
                 retag(card);
             for (const CardPtr& card : Deck->dealtCards()) {
                 retag(card);
-                if (card->FACEUP) seen += card->Count;
+                if (card->FACEUP) {
+                    seen += card->Count;
+                    ++seenCards;
+                }
             }
         }
         line = 4;
         Shoe.RunningCount = on ? Shoe.StartCount + seen : 0;
-        if (on && GameInProgress && Deck) UpdateCurrentCount();
+        if (on && GameInProgress && Deck) {
+            UpdateCurrentCount();
+            // The count jumps at once to the value of the cards already seen; without a word that looks
+            // like a fault.
+            if (seenCards > 0 && !TestPlay)
+                Advise(
+                    seenCards == 1
+                        ? QStringLiteral("Counted the 1 card already dealt from this shoe.")
+                        : QStringLiteral("Counted the %1 cards already dealt from this shoe.").arg(seenCards),
+                    QStringLiteral("Hint"));
+        }
     });
 }
 

@@ -97,6 +97,12 @@ public:
 
     // ---------------------------------------------------------------- game and round
     void NewGame();
+    // What the advice box says after New Game until the game's first bet lands on the felt, and once it
+    // has landed until the cards are dealt: a new player sees "Bets Please..." and would not know how.
+    static QString FirstBetHint();
+    static QString FirstDealHint();
+    // The advice box explains the game's first bet (until its cards are dealt).
+    bool ExplainingFirstBet() const { return firstBet_ != FirstBet::Done; }
     void NewHand();
     bool ValidateHand();
     // Whether a conditional move code ("Ds", "Dh", "Ps", "Ph", "Rs", "Rh") can be carried out now.
@@ -133,7 +139,8 @@ public:
     void SideBet_Up();
     void SideBet_Down();
     void SideBet_Handle();
-    void SideBetReset();
+    // keepResult: a side bet decided in the round just ended stays shown (the end of a round).
+    void SideBetReset(bool keepResult = false);
     // A release on the Over (over = true) or Under box of the Over/Under panel.
     void OverUnderBoxClicked(bool over, bool leftButton);
     // The keys "O" and "U": choose Over or Under without changing the stake.
@@ -384,6 +391,15 @@ private:
     bool superSevensPaid_ = false;
     bool overUnderSettled_ = false;
     int overUnderSum_ = 0;
+    // The decided side bet still shows its result and amount on the panel (until the next deal or a new
+    // side bet).
+    bool sideBetResultShown_ = false;
+    void ClearSideBetResult();
+    // How far the first bet of this game is: the hint in the advice box follows it.
+    enum class FirstBet { Done, NotPlaced, NotDealt };
+    FirstBet firstBet_ = FirstBet::Done;
+    void FirstBetLanded();
+    void FirstDealMade();
     // The profile the money at the table belongs to: bound when a game starts, so a bet still on the felt
     // when the player is switched goes back to the player it came from, not to the new one.
     std::optional<players::PlayerRecord> moneyProfile_;

@@ -67,6 +67,7 @@ void Table::PlaceBet() {
             TakeMoney(BetChips->TotalValue());
             UpdatePlayerStats(players::StatsMoneyMoved, false);
             BetCommitted = true;
+            if (BetChips->TotalValue() > 0) FirstBetLanded();
         }
         line = 6;
         ShowBalance();
@@ -201,7 +202,10 @@ int Table::HotKeyDown(TableKey key, bool shift) {
     int pressed = 0;
     Run("frmMain.HotKeyDown.HotKeyDown", [&](int& line) {
         line = 1;
-        Advise(QStringLiteral("Good Luck..."));
+        // A key wishes luck, except while the game's first bet is still being explained.
+        Advise(firstBet_ == FirstBet::NotPlaced  ? FirstBetHint()
+               : firstBet_ == FirstBet::NotDealt ? FirstDealHint()
+                                                 : QStringLiteral("Good Luck..."));
         line = 2;
         if (DealerPlaying) return;
         line = 3;

@@ -17,6 +17,27 @@ const QString kAttention = QStringLiteral("Attention");
 
 // ------------------------------------------------------------------------------------------ NewGame
 
+QString Table::FirstBetHint() {
+    return QStringLiteral("To bet, click the chips below (a right click takes one off) or press + and -, "
+                          "then click the betting circle or press B. Then Hit (or H) deals.");
+}
+
+QString Table::FirstDealHint() {
+    return QStringLiteral("Your bet is on the felt. Click Hit or press H to deal.");
+}
+
+void Table::FirstBetLanded() {
+    if (firstBet_ != FirstBet::NotPlaced) return;
+    firstBet_ = FirstBet::NotDealt;
+    Advise(FirstDealHint(), QStringLiteral("Hint"));
+}
+
+void Table::FirstDealMade() {
+    if (firstBet_ == FirstBet::Done) return;
+    firstBet_ = FirstBet::Done;
+    view_->ClearAdvice();
+}
+
 void Table::NewGame() {
     Run("frmMain.NewGame", [&](int& line) {
         line = 1;
@@ -45,6 +66,7 @@ void Table::NewGame() {
         line = 3;
         EndPracticeRound();
         PlayerChanged = false;
+        firstBet_ = FirstBet::Done;
         Deck.reset();
         DealerHand = std::make_shared<cHand>(this);
         PlayerHand = std::make_shared<cHand>(this);
@@ -174,22 +196,32 @@ void Table::NewGame() {
         UpdateCurrentCount(Shoe.StartCount);
 
         line = 11;
+        QString greeting;
         if (FirstGame) {
             const QString name =
                 settings_.HasCurrentPlayer()
                     ? settings_.PlayerFile->GetSetting(players::kSection, QStringLiteral("Name"), "None")
                     : QStringLiteral("None");
             if (name != QStringLiteral("None")) {
-                Advise(QStringLiteral("Good Luck ") + name + QStringLiteral(".|Welcome, ") + name +
-                           QStringLiteral("!"),
-                       QStringLiteral("Greet"));
+                greeting = QStringLiteral("Good Luck ") + name + QStringLiteral(".|Welcome, ") + name +
+                           QStringLiteral("!");
             } else {
                 const QString title = err::ProgramTitle();
-                Advise(QStringLiteral("Good Luck Playing ") + title + QStringLiteral(".|Welcome to ") +
-                           title + QStringLiteral(".|Good Luck!|Have Fun!"),
-                       QStringLiteral("Greet"));
+                greeting = QStringLiteral("Good Luck Playing ") + title + QStringLiteral(".|Welcome to ") +
+                           title + QStringLiteral(".|Good Luck!|Have Fun!");
             }
             FirstGame = false;
+        }
+        if (TableBalance > 0) {
+            // Every alternative of the greeting carries the hint, whichever of them is shown.
+            firstBet_ = FirstBet::NotPlaced;
+            QStringList parts =
+                greeting.isEmpty() ? QStringList{QString()} : greeting.split(QLatin1Char('|'));
+            for (QString& part : parts)
+                part = part.isEmpty() ? FirstBetHint() : part + QStringLiteral("\n\n") + FirstBetHint();
+            Advise(parts.join(QLatin1Char('|')), QStringLiteral("Greet"));
+        } else if (!greeting.isEmpty()) {
+            Advise(greeting, QStringLiteral("Greet"));
         }
 
         line = 12;

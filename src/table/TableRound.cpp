@@ -103,6 +103,8 @@ void Table::NewHand() {
             DealerHand = std::make_shared<cHand>(this);
             PlayerHand = Hands->Add();
             view_->ShowHandTotals(settings_.ShowHandTotals != 0);
+            ClearSideBetResult();
+            FirstDealMade();
         });
         step(8, [&] {
             const int shortDelay = settings_.DealDelayShort;
@@ -307,6 +309,7 @@ bool Table::ValidateHand() {
         line = 2;
         if (!BetCommitted && (!chips || !BetOnTable)) {
             Status(QStringLiteral("Bets Please..."));
+            if (firstBet_ == FirstBet::NotPlaced) Advise(FirstBetHint(), QStringLiteral("Hint"));
             return;
         }
         line = 3;
@@ -432,6 +435,8 @@ void Table::ResetFelt(bool clear) {
             DealerHand = std::make_shared<cHand>(this);
             RedrawFelt = true;
             view_->ClearFelt();
+            // Totals of cards no longer on the felt would read as the table's state.
+            view_->ShowHandTotals(false);
             if (Shoe.CardOverChipArea) {
                 view_->ClearChipArea();
                 Shoe.CardOverChipArea = false;
@@ -466,7 +471,7 @@ void Table::FinishRound(bool keepChips) {
                 ShowBalance();
             }
         }
-        SideBetReset();
+        SideBetReset(true);
         line = 3;
         if (!LetItRide() && !keepChips && !HandInPlay) {
             RemoveBetPlayed();

@@ -93,6 +93,8 @@ public:
     virtual void ShowTableMessage(const QString& text, const QString& kind, bool adviceBox) {
         (void)text, (void)kind, (void)adviceBox;
     }
+    // The advice box goes blank (a hint that no longer applies).
+    virtual void ClearAdvice() {}
     // A notice the player can switch off ("Don't Show This Message Again."); number 5 = no current player.
     virtual void ShowOptionalMessage(const QString& text, int number) { (void)text, (void)number; }
     // A question box with Yes and No; true for Yes.

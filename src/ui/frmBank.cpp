@@ -83,7 +83,7 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
     cmdDelete = makeButton("cmdDelete", "&Delete", "Delete the currently selected Player.");
     cmdStake = makeButton("cmdStake", "&Stakes...", "Enter how much money you want to bring to the Table.");
     cmdReset = makeButton("cmdReset", "&Reset Player", "Reset the Current Player's Statistics.");
-    cmdReset->setToolTip(cmdReset->toolTip() + players::MistakeResetToolTipNote());
+    cmdReset->setToolTip(cmdReset->toolTip() + ResetAlsoText() + players::MistakeResetToolTipNote());
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(cmdNew, 0, 0);
     buttonGrid->addWidget(cmdDelete, 0, 1);
@@ -179,7 +179,9 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
     layout->addLayout(bottom);
     setFixedSize(560, 619);
 
-    connect(lstNames, &QListWidget::currentRowChanged, this, [this](int) {
+    // The selection, not the current row: a mouse press moves the current row before it selects the item,
+    // and the arrow keys select before they move it, so only the selection changes once a name is chosen.
+    connect(lstNames, &QListWidget::itemSelectionChanged, this, [this] {
         if (!selecting_) lstNames_Click();
     });
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
@@ -191,6 +193,12 @@ frmBank::frmBank(Table& table, QWidget* owner) : QDialog(owner), table_(table), 
 
     ask_ = MessageBoxAsker(this);
     RunGambler = [](frmGambler& dialog) { dialog.exec(); };
+}
+
+QString frmBank::ResetAlsoText() {
+    return QStringLiteral(" It also sets the bank balance to %1 and the stake to %2.")
+        .arg(players::kResetBalance)
+        .arg(players::kResetStake);
 }
 
 void frmBank::SetStatusColor(const QColor& color) {
@@ -228,8 +236,8 @@ bool frmBank::notWritten(BankDesk::Outcome outcome) {
 }
 
 QString frmBank::selectedName() const {
-    const QListWidgetItem* item = lstNames->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem*> selected = lstNames->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void frmBank::selectRow(int row) {
@@ -429,7 +437,8 @@ void frmBank::cmdDelete_Click() {
         }
         if (!unlisted) return;
         selecting_ = true;
-        delete lstNames->takeItem(lstNames->currentRow());
+        for (QListWidgetItem* item : lstNames->findItems(name, Qt::MatchFixedString))
+            delete lstNames->takeItem(lstNames->row(item));
         selecting_ = false;
         selectRow(-1);
         ClearStats();
@@ -446,7 +455,8 @@ void frmBank::cmdReset_Click() {
             return;
         }
         if (!askYesNo(QStringLiteral("Are you sure you want to reset all statistics for ") + name +
-                      QStringLiteral("?") + players::MistakeResetQuestionNote()))
+                      QStringLiteral("?\n") + ResetAlsoText().trimmed() +
+                      players::MistakeResetQuestionNote()))
             return;
         const BankDesk::Outcome outcome = desk_.Reset(name);
         if (refusedInHand(outcome) || notWritten(outcome)) return;

@@ -168,6 +168,16 @@ frmDrills::frmDrills(Settings& settings, CardImages* cards, Hooks hooks, QWidget
     strategyRow->addWidget(lblMissed, 1);
     root->addLayout(strategyRow);
 
+    // The labels whose texts change take the room of their longest text from the start, so the window keeps
+    // its width while a drill goes on.
+    const auto roomFor = [](QLabel* label, const QString& longest) {
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(longest) + 4);
+    };
+    roomFor(lblHandsPlayed, QStringLiteral("Hands Played: 540"));
+    roomFor(lblAccuracy, QStringLiteral("100.00%"));
+    roomFor(lblKindAccuracy, QStringLiteral("Hard 100.00%   Soft 100.00%   Pairs 100.00%"));
+    roomFor(lblMissed, QStringLiteral("Again: the 540 hands you missed"));
+
     auto* bottom = new QHBoxLayout;
     cmdViewLog = new QPushButton(QStringLiteral("&View Error Log"));
     cmdHelp = new QPushButton(QStringLiteral("Help"));

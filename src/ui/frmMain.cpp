@@ -10,10 +10,12 @@
 #include "common/Paths.h"
 #include "common/Random.h"
 #include "common/StartupTrace.h"
+#include "players/PlayerProfile.h"
 #include "table/Table.h"
 #include "training/counting/CountTracking.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/ArtCommon.h"
+#include "ui/FocusReturn.h"
 #include "ui/PicturePanel.h"
 #include "ui/RoundSteps.h"
 #include "ui/ShoeGauge.h"
@@ -403,6 +405,11 @@ bool frmMain::Form_Load() {
         cards_.SetCurrentBack(settings_.DeckBack);
         step = 22;
         UpdateStatusLabel(QStringLiteral("Start a New Game"));
+        // The player the settings name is current already; "None" until New Game would say otherwise.
+        UpdateGambler(settings_.HasCurrentPlayer()
+                          ? settings_.PlayerFile->GetSetting(players::kSection, QStringLiteral("Name"),
+                                                             settings_.CurrentGambler)
+                          : QStringLiteral("None"));
         step = 23;
         table_->ResetFelt();
         step = 24;
@@ -424,6 +431,10 @@ bool frmMain::Form_Load() {
         // The felt holds the keyboard at start-up, so the table's keys work at once.
         tableView->setFocus();
         picFelt->setFocus();
+        new FocusReturn(this, [this] {
+            tableView->setFocus();
+            picFelt->setFocus();
+        });
         loaded_ = true;
         FormResize();
     };

@@ -173,6 +173,7 @@ public:
     void ShowSideBetResult(bool winnerLit, bool lostLit) override;
     void ShowOverUnderMarker(bool visible, int x, int y) override;
     void ShowTableMessage(const QString& text, const QString& kind, bool adviceBox) override;
+    void ClearAdvice() override { ShowAdvice(QString()); }
     void ShowOptionalMessage(const QString& text, int number) override;
     bool AskYesNo(const QString& title, const QString& text) override;
     void ShowInformation(const QString& title, const QString& text) override;

@@ -80,7 +80,8 @@ void frmMain::BetButtonHighLight(int button) {
 
 void frmMain::ActionButtonDown(int button) {
     if (button < 1 || button > 5) return;
-    ShowAdvice(QStringLiteral("Good Luck..."));
+    // The hint of a game's first bet stays until the bet is dealt.
+    if (!table_ || !table_->ExplainingFirstBet()) ShowAdvice(QStringLiteral("Good Luck..."));
     actionState_[size_t(button)] = 2;
     // The lit button, shifted a pixel down and right: it sinks under the finger.
     const QRect r = ButtonRect(false, button);

@@ -105,7 +105,8 @@ frmPlaySets::frmPlaySets(ConfigHost& host, QWidget* owner) : QDialog(owner), hos
         list(part)->addItems(config::PlaySetChoices(s, part));
         list(part)->setCurrentIndex(0);
     }
-    const config::PlaySetRead read = config::ReadPlaySet(host_.settings());
+    config::PlaySetRead read = config::ReadPlaySet(host_.settings());
+    if (s.PlaySet.isEmpty()) read.files = config::FilesInUse(s);
     ShowPlaySet(read);
     pendingWarnings_ = read.warnings;
 }

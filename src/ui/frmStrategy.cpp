@@ -156,6 +156,9 @@ frmStrategy::frmStrategy(Settings& settings, Hooks hooks, QWidget* owner)
                    Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(566, 338);
+    AskUnsaved = [this](const QString& text, QMessageBox::StandardButtons buttons) {
+        return QMessageBox::question(this, QStringLiteral("Attention"), text, buttons, QMessageBox::Yes);
+    };
     if (!hooks_.chooseFile) {
         hooks_.chooseFile = [this](bool save, const QString& title) {
             return frmOpenDialog::Choose(this, save ? frmOpenDialog::SaveMode : frmOpenDialog::OpenMode,
@@ -440,6 +443,10 @@ void frmStrategy::cmdGenerate_Click() {
                 // Like edits of cells: the tables in memory change, a file only with Save as...
                 self->settings_.Strategy = tables;
                 self->SetTable();
+                // Not the file named before: training under that name would silently go back to the file
+                // at the next start.
+                self->unsaved_ = true;
+                self->setName(UnsavedName());
                 self->generator_ = nullptr;
                 self->cmdGenerate->setText(QStringLiteral("&Generate"));
                 self->cmdGenerate->setEnabled(true);
@@ -456,6 +463,7 @@ void frmStrategy::LoadStrategy(const QString& file) {
         file.isEmpty() ? hooks_.chooseFile(false, QStringLiteral("Open Basic Strategy")) : file;
     const std::optional<QString> label = ::LoadStrategy(settings_, chosen);
     if (!label) return;
+    unsaved_ = false;
     setName(*label);
     if (*label != QLatin1String("Name: None")) SetView(StrategyKind::Hard);
 }
@@ -463,11 +471,32 @@ void frmStrategy::LoadStrategy(const QString& file) {
 void frmStrategy::SaveStrategy() {
     const QString chosen = hooks_.chooseFile(true, QStringLiteral("Save Basic Strategy"));
     const std::optional<QString> label = ::SaveStrategy(settings_, chosen);
-    if (label) setName(*label);
+    if (!label) return;
+    unsaved_ = false;
+    setName(*label);
 }
 
 void frmStrategy::cmdUse_Click() {
     if (dealerPlaying()) return;
+    if (unsaved_) {
+        const QString named = vb::FileBaseName(settings_.BasicStrategy);
+        const QMessageBox::StandardButton answer =
+            named.isEmpty()
+                ? AskUnsaved(QStringLiteral("The strategy computed for these rules is not saved yet, and "
+                                            "training needs a saved strategy.\nSave it now?"),
+                             QMessageBox::Yes | QMessageBox::Cancel)
+                : AskUnsaved(
+                      QStringLiteral("The strategy computed for these rules is not saved yet.\nSave it "
+                                     "now? If you don't, training uses it until %1 closes, and the "
+                                     "next start trains with %2 again.")
+                          .arg(err::ProgramTitle(), named),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) return;
+        if (answer == QMessageBox::Yes) {
+            SaveStrategy();
+            if (unsaved_) return; // not saved after all: the dialog stays open
+        }
+    }
     const UseOutcome out = UseStrategy(settings_);
     if (!out.used) {
         if (!out.message.isEmpty() && hooks_.showMessage) hooks_.showMessage(out.message);

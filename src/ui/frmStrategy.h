@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <array>
 #include <atomic>
@@ -84,6 +85,13 @@ public:
     // work runs off the window thread and the button waits meanwhile.
     void cmdGenerate_Click();
     void Help_Click();
+    // The tables were computed by Generate and are in no file yet: Use asks to save them first.
+    bool Unsaved() const { return unsaved_; }
+    static QString UnsavedName() { return QStringLiteral("Name: Computed for these rules \u2014 not saved"); }
+    // The question Use asks about unsaved tables: Yes, No or Cancel (No is not offered when no file is
+    // named, as there is nothing to train under). A message box unless a test answers it.
+    std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::StandardButtons buttons)>
+        AskUnsaved;
 
     // Controls by their names.
     std::array<StrategyCell*, 101> lblChoice{}; // 1..100
@@ -124,4 +132,5 @@ private:
     std::array<ShadowLabel*, 11> hands_{};
     QPointer<QThread> generator_;
     std::shared_ptr<std::atomic<bool>> cancelGenerate_;
+    bool unsaved_ = false;
 };

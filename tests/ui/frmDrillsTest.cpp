@@ -11,6 +11,7 @@ private slots:
     void keysAnswerAndTheTallyFollows();
     void loggingKeepsTheHandAndTellsNothing();
     void missedHandsCanBeDrilledAgain();
+    void keepsItsWidthAsTheFiguresChange();
 };
 
 namespace {
@@ -143,6 +144,29 @@ void frmDrillsTest::missedHandsCanBeDrilledAgain() {
     other.cmdClose->click();
     QCOMPARE(questions.size(), 2);
     QVERIFY(!other.isVisible());
+}
+
+// The figures beside the felt and the note about missed hands change as the drill goes on; the window must
+// not grow or jump with them.
+void frmDrillsTest::keepsItsWidthAsTheFiguresChange() {
+    Settings settings = StandEverywhere();
+    frmDrills::Hooks hooks;
+    hooks.showMessage = [](const QString&) {};
+    hooks.ask = [](const QString&) { return true; };
+    frmDrills window(settings, nullptr, hooks);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int width = window.width();
+    window.cmdAction[0]->click();
+    for (int i = 0; i < 30; ++i) {
+        window.cmdAction[1 + i % 3]->click(); // hit, stand, double: wrong and right answers mixed
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), width);
+    }
+    window.cmdClose->click(); // drill the missed hands again: the note beside the strategy appears
+    QVERIFY(window.lblMissed->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(window.width(), width);
 }
 
 QTEST_MAIN(frmDrillsTest)

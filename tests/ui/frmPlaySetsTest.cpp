@@ -20,6 +20,7 @@ private slots:
     void saveAsNeedsEveryListThenWrites();
     void cancelChangesNothing();
     void longAndBrokenFileNames();
+    void withoutASetTheListsShowWhatIsInUse();
 
 private:
     template <typename T> T* child(QWidget* dialog, const char* name) {
@@ -131,6 +132,30 @@ void frmPlaySetsTest::longAndBrokenFileNames() {
     QCOMPARE(rules->count(), 4);
     for (int i = 0; i < rules->count(); ++i)
         QVERIFY(!rules->itemText(i).contains(QLatin1Char('\n')));
+}
+
+// OK on what the dialog shows first must not take the strategy or the counting system away.
+void frmPlaySetsTest::withoutASetTheListsShowWhatIsInUse() {
+    host->s.PlaySet.clear();
+    host->s.HouseRules = host->path("Data/Single.HRL");
+    host->s.GameOptions = host->path("Data/Six Deck.OPT");
+    host->s.BasicStrategy = host->path("Data/Multi Deck.BST");
+    host->s.CountingSystem = host->path("Data/Hi-Lo.CSY");
+    host->s.TrainingMode = true;
+    host->s.CountingMode = true;
+    {
+        frmPlaySets dialog(*host);
+        QCOMPARE(child<QLabel>(&dialog, "lblPlaySetName")->text(), QStringLiteral("Name: "));
+        QCOMPARE(child<QComboBox>(&dialog, "cboHouseRules")->currentText(), QStringLiteral("Single"));
+        QCOMPARE(child<QComboBox>(&dialog, "cboGameOptions")->currentText(), QStringLiteral("Six Deck"));
+        QCOMPARE(child<QComboBox>(&dialog, "cboStrategy")->currentText(), QStringLiteral("Multi Deck"));
+        QCOMPARE(child<QComboBox>(&dialog, "cboCountingSystem")->currentText(), QStringLiteral("Hi-Lo"));
+    }
+    // A mode that is off is not in use: its list stays on "None".
+    host->s.CountingMode = false;
+    frmPlaySets dialog(*host);
+    QCOMPARE(child<QComboBox>(&dialog, "cboCountingSystem")->currentText(), QStringLiteral("None"));
+    QCOMPARE(child<QComboBox>(&dialog, "cboStrategy")->currentText(), QStringLiteral("Multi Deck"));
 }
 
 QTEST_MAIN(frmPlaySetsTest)

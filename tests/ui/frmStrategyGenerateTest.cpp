@@ -1,9 +1,13 @@
 #include "analysis/ExactAnalysis.h"
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
+#include "training/strategy/StrategyTables.h"
 #include "ui/frmStrategy.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +47,62 @@ private slots:
         QCOMPARE(s.Strategy.StrategyPairs[StrategyTables::CellIndex(StrategyTables::PairRow(4), 4)],
                  QStringLiteral("H")); // no splitting fours without doubling after the split
         QVERIFY(errors.reports.isEmpty());
+        QCOMPARE(dialog.lblStrategyName->text(), frmStrategy::UnsavedName());
+    }
+
+    // Use after Generate: the computed tables are in no file, so Use asks to save them first; without a
+    // save they train only until the program closes, under the file named before.
+    void useAfterGenerateAsksToSave() {
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(QStringLiteral("Data"));
+        Settings s;
+        s.ProgramFolder = home.path();
+        s.SettingsIni.Init(s.MainSettingsPath());
+        s.NumDecks = 1;
+        s.DoubleDown = 1;
+        s.DealerPeeks = 2;
+        s.Surrender = 1;
+        s.BasicStrategy = home.path() + QStringLiteral("/Data/Old.BST");
+        s.Strategy.FillStand();
+        QVERIFY(WriteStrategyFile(s.BasicStrategy, s.Strategy));
+        const QString saveAs = home.path() + QStringLiteral("/Data/Computed.BST");
+        QString chosen;
+        frmStrategy::Hooks hooks;
+        hooks.chooseFile = [&chosen](bool, const QString&) { return chosen; };
+        frmStrategy dialog(s, hooks);
+        QStringList asked;
+        QList<QMessageBox::StandardButton> answers;
+        dialog.AskUnsaved = [&](const QString& text, QMessageBox::StandardButtons) {
+            asked << text;
+            return answers.takeFirst();
+        };
+        dialog.show();
+        dialog.cmdGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.cmdGenerate->isEnabled(), 120000);
+        QVERIFY(dialog.Unsaved());
+
+        answers = {QMessageBox::Cancel};
+        dialog.cmdUse->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].contains(QStringLiteral("next start trains with Old again")));
+        QVERIFY(!s.TrainingMode);
+        QVERIFY(dialog.isVisible());
+
+        answers = {QMessageBox::Yes}; // the file dialog is cancelled: nothing is used
+        dialog.cmdUse->click();
+        QVERIFY(!s.TrainingMode);
+        QVERIFY(dialog.Unsaved());
+
+        chosen = saveAs;
+        answers = {QMessageBox::Yes};
+        dialog.cmdUse->click();
+        QVERIFY(QFile::exists(saveAs));
+        QVERIFY(!dialog.Unsaved());
+        QCOMPARE(dialog.lblStrategyName->text(), QStringLiteral("Name: Computed"));
+        QVERIFY(s.TrainingMode);
+        QCOMPARE(s.BasicStrategy, saveAs);
+        QCOMPARE(s.SettingsIni.GetSetting(QStringLiteral("Options"), QStringLiteral("BasicStrategy")),
+                 QStringLiteral("\\DATA\\Computed.BST"));
     }
 
     void closingWhileComputingStopsTheWork() {
