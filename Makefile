@@ -58,11 +58,13 @@ sanitize:
 		ctest --output-on-failure -j1 --timeout 900
 
 # `make install PREFIX=/opt/feltmore` (DESTDIR is honoured too): the two programs, their data, launcher,
-# icons, AppStream data and manual pages.
+# icons, AppStream data and manual pages. The programs are installed stripped of their debugging symbols
+# (most of what the build holds); `make install STRIP=0` installs them with the symbols.
 PREFIX ?= /usr/local
+STRIP ?= 1
 install: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target blackjack feltmore-sim
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) $(if $(filter 0 no off,$(STRIP)),,--strip)
 
 # The Debian package: the two programs alone, built with the usual flags (so ccache serves them) and stripped.
 deb: deps

@@ -63,6 +63,7 @@ AppShell::StartResult AppShell::Start(const QStringList& arguments) {
     }
 
     previousSink_ = err::installErrorSink(&errorSink_);
+    writeFailures_ = std::make_unique<WriteFailureNotice>(programFolder_);
     sinkInstalled_ = true;
 
     // Each step is reported on its own and the start goes on: a folder that could not be filled still plays.
@@ -115,6 +116,7 @@ void AppShell::CloseSplash() {
 void AppShell::SetTableWindow(QWidget* table) {
     table_ = table;
     errorSink_.SetParentWindow(table);
+    if (writeFailures_) writeFailures_->SetParentWindow(table);
     if (help_) help_->SetMainWindow(table);
     if (!startNotice_.isEmpty() && table) {
         // Said once, over the table once it is up.

@@ -16,6 +16,7 @@
 
 #include "ui/AppErrorSink.h"
 #include "ui/HelpViewer.h"
+#include "ui/WriteFailureNotice.h"
 #include "ui/frmMessage.h"
 #include "ui/frmSplash.h"
 
@@ -74,6 +75,8 @@ private:
     QPointer<QWidget> table_;
     MessageCenter messages_;
     AppErrorSink errorSink_;
+    // Files of the player that could not be saved (a full disk) are told once each.
+    std::unique_ptr<WriteFailureNotice> writeFailures_;
     std::unique_ptr<HelpController> help_;
     err::ErrorSink* previousSink_ = nullptr;
     bool sinkInstalled_ = false;

@@ -3,10 +3,12 @@
 #include "app/StartupProbe.h"
 #include "common/StartupTrace.h"
 #include "ui/PaintedIconStyle.h"
+#include "ui/PracticeCommands.h"
 #include "ui/TableCommands.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     if (const auto code = commandline::AnswerTextOnly(argc, argv)) return *code;
@@ -21,8 +23,14 @@ int main(int argc, char** argv) {
     // --demo lays a hand out on the table to show it off; it plays nothing and stays silent.
     const bool demo = app.arguments().contains(QStringLiteral("--demo"));
     starttrace::Mark("shell started");
-    shell.ShowSplash();
-    starttrace::Mark("splash shown");
+    const QString artworkCache = Artwork::DefaultDiskCache();
+    // The splash is for a slow start: the first of a build, which paints the table's artwork. A start that
+    // reads it back shows the table sooner than a splash could be looked at, and the splash would only
+    // cost that start its time.
+    if (artworkCache.isEmpty() || QDir(artworkCache).isEmpty()) {
+        shell.ShowSplash();
+        starttrace::Mark("splash shown");
+    }
     frmMain::Options options;
     options.programFolder = shell.ProgramFolder();
     options.messages = &shell.Messages();
@@ -32,11 +40,12 @@ int main(int argc, char** argv) {
     options.terminate = [&shell](const std::function<void()>& stopMusic) { shell.Terminate(stopMusic); };
     options.startupNotices = !demo;
     options.audio = !demo;
-    options.artworkCache = Artwork::DefaultDiskCache();
+    options.artworkCache = artworkCache;
     frmMain table(options);
     starttrace::Mark("table window built");
     if (!table.Form_Load()) return 1;
     starttrace::Mark("table window loaded");
+    AttachPracticeTraining(table); // practice, mistake record, index and true-count drills: one place
     shell.SetTableWindow(&table);
     shell.Help().SetPageOf(tablecommands::HelpPageOf);
     if (startupprobe::Requested()) startupprobe::Watch(&table);

@@ -24,7 +24,7 @@ const FluidLibrary* FluidLibrary::Get() {
     all = all && library.name != nullptr;
         FELTMORE_FLUID_FUNCTIONS(FELTMORE_FLUID_LOOKUP)
 #undef FELTMORE_FLUID_LOOKUP
-        // The library stays loaded for the life of the program: its audio threads may outlive a player.
+        // The library stays loaded for the life of the program: the output thread may still render it.
         ok = all;
     });
     return ok ? &library : nullptr;

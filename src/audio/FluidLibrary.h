@@ -14,9 +14,8 @@
     X(new_fluid_synth)                                                                                       \
     X(delete_fluid_synth)                                                                                    \
     X(fluid_synth_sfload)                                                                                    \
-    X(fluid_synth_all_notes_off)                                                                             \
-    X(new_fluid_audio_driver)                                                                                \
-    X(delete_fluid_audio_driver)                                                                             \
+    X(fluid_synth_system_reset)                                                                              \
+    X(fluid_synth_write_s16)                                                                                 \
     X(fluid_set_log_function)                                                                                \
     X(fluid_is_midifile)                                                                                     \
     X(new_fluid_player)                                                                                      \
@@ -24,7 +23,6 @@
     X(fluid_player_add)                                                                                      \
     X(fluid_player_play)                                                                                     \
     X(fluid_player_stop)                                                                                     \
-    X(fluid_player_join)                                                                                     \
     X(fluid_player_seek)                                                                                     \
     X(fluid_player_get_total_ticks)                                                                          \
     X(fluid_player_get_current_tick)                                                                         \

@@ -1,19 +1,21 @@
 #include "audio/MidiDevice.h"
 
+#include "audio/AudioOutput.h"
+#include "audio/AudioTrace.h"
 #include "audio/FluidLibrary.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
-// ALSA prints every failed card probe to stderr; without a card that is pure noise.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 constexpr int kErrNotOpen = 263;    // the device is not open
 constexpr int kErrCannotOpen = 275; // the file cannot be opened or played
 constexpr int kErrUnknownCommand = 261;
-constexpr char kLatencyVar[] = "PULSE_LATENCY_MSEC";
+// How long a stop waits for the mixer's fade-out to be rendered: several of the output's requests.
+constexpr int kFadeWaitMs = 60;
 } // namespace
 
 QString ParseMidiOpenCommand(const QString& command) {
@@ -32,16 +34,14 @@ QString FluidMidiDevice::FindSoundFont() {
     return QString();
 }
 
-FluidMidiDevice::FluidMidiDevice(DriverFactory makeDriver) : makeDriver_(std::move(makeDriver)) {
-    if (!makeDriver_)
-        makeDriver_ = [](fluid_settings_t* s, fluid_synth_t* synth) {
-            return FluidLibrary::Get()->new_fluid_audio_driver(s, synth);
-        };
-}
+FluidMidiDevice::FluidMidiDevice(Mixer* mixer) : mixer_(mixer ? *mixer : AudioOutput::Shared().mixer()) {}
 
 FluidMidiDevice::~FluidMidiDevice() {
+    if (!started_) return;
+    mixer_.setMusicOn(false);
+    mixer_.setMusicSource(nullptr); // returns once no render uses this device
+    if (!fluid_) return;
     closePlayer();
-    if (driver_) fluid_->delete_fluid_audio_driver(driver_);
     if (synth_) fluid_->delete_fluid_synth(synth_);
     if (settings_) fluid_->delete_fluid_settings(settings_);
 }
@@ -49,7 +49,6 @@ FluidMidiDevice::~FluidMidiDevice() {
 bool FluidMidiDevice::ensureStarted() {
     if (started_) return isAvailable();
     started_ = true;
-    snd_lib_error_set_handler(quietAlsa);
     fluid_ = FluidLibrary::Get();
     if (!fluid_) return false;
     fluid_->fluid_set_log_function(FLUID_PANIC, nullptr, nullptr);
@@ -61,37 +60,46 @@ bool FluidMidiDevice::ensureStarted() {
     if (font.isEmpty()) return false;
     settings_ = fluid_->new_fluid_settings();
     if (!settings_) return false;
+    fluid_->fluid_settings_setnum(settings_, "synth.sample-rate", Mixer::kRate);
     // The default gain is meant for mixing many voices; a lone background track needs more.
     fluid_->fluid_settings_setnum(settings_, "synth.gain", 0.7);
-    // The default buffer (64 frames) runs dry whenever the machine is busy for a moment, and the sound
-    // server fills the hole with silence: background music is better served by a long one.
-    fluid_->fluid_settings_setint(settings_, "audio.period-size", kPeriodSize);
-    fluid_->fluid_settings_setint(settings_, "audio.periods", kPeriods);
+    // The player moves on as the synthesiser is rendered, so the music's position is the mix's.
+    fluid_->fluid_settings_setstr(settings_, "player.timing-source", "sample");
     synth_ = fluid_->new_fluid_synth(settings_);
     if (!synth_) return false;
     soundFontLoaded_ = fluid_->fluid_synth_sfload(synth_, font.toLocal8Bit().constData(), 1) != FLUID_FAILED;
     if (!soundFontLoaded_) return false;
-    for (const char* drv : {"pulseaudio", "alsa"}) {
-        fluid_->fluid_settings_setstr(settings_, "audio.driver", drv);
-        // Only the music stream gets the long latency: the effects keep theirs, and a latency the
-        // user chose is left alone.
-        const bool setLatency = qstrcmp(drv, "pulseaudio") == 0 && !qEnvironmentVariableIsSet(kLatencyVar);
-        if (setLatency) qputenv(kLatencyVar, QByteArray::number(kPulseLatencyMs));
-        driver_ = makeDriver_(settings_, synth_);
-        if (setLatency) qunsetenv(kLatencyVar);
-        if (driver_) break;
+    mixer_.setMusicSource(this);
+    return true;
+}
+
+void FluidMidiDevice::renderMusic(int16_t* stereo, int frames) {
+    std::lock_guard guard(renderLock_);
+    if (!synth_ || !soundFontLoaded_) {
+        std::memset(stereo, 0, sizeof(int16_t) * 2 * static_cast<size_t>(frames));
+        return;
     }
-    return isAvailable();
+    fluid_->fluid_synth_write_s16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+}
+
+void FluidMidiDevice::stopPlayer() {
+    if (playing_) audio::Trace("stop");
+    // The fade is rendered from the sounding notes; only then are they cut.
+    mixer_.setMusicOn(false);
+    mixer_.waitMusicSilent(kFadeWaitMs);
+    std::lock_guard guard(renderLock_);
+    if (player_) fluid_->fluid_player_stop(player_);
+    // Notes and the reverb's tail both go: the next track must not start with the end of this one.
+    if (synth_) fluid_->fluid_synth_system_reset(synth_);
+    playing_ = false;
 }
 
 void FluidMidiDevice::closePlayer() {
     if (!player_) return;
-    fluid_->fluid_player_stop(player_);
-    fluid_->fluid_player_join(player_);
+    stopPlayer();
+    std::lock_guard guard(renderLock_);
     fluid_->delete_fluid_player(player_);
     player_ = nullptr;
-    playing_ = false;
-    if (synth_) fluid_->fluid_synth_all_notes_off(synth_, -1);
 }
 
 int FluidMidiDevice::SendCommand(const QString& command, QString* reply) {
@@ -104,24 +112,33 @@ int FluidMidiDevice::SendCommand(const QString& command, QString* reply) {
         const QByteArray path = openPath.toLocal8Bit();
         if (!QFileInfo(openPath).isFile() || !fluid_->fluid_is_midifile(path.constData()))
             return kErrCannotOpen;
-        player_ = fluid_->new_fluid_player(synth_);
-        if (!player_ || fluid_->fluid_player_add(player_, path.constData()) != FLUID_OK) {
+        bool added = false;
+        {
+            std::lock_guard guard(renderLock_);
+            player_ = fluid_->new_fluid_player(synth_);
+            added = player_ && fluid_->fluid_player_add(player_, path.constData()) == FLUID_OK;
+        }
+        if (!added) {
             closePlayer();
             return kErrCannotOpen;
         }
+        track_ = openPath;
         return 0;
     }
     if (cmd == QLatin1String("play midi")) {
         if (!player_) return kErrNotOpen;
-        fluid_->fluid_player_seek(player_, 0);
-        playing_ = fluid_->fluid_player_play(player_) == FLUID_OK;
+        {
+            std::lock_guard guard(renderLock_);
+            fluid_->fluid_player_seek(player_, 0);
+            playing_ = fluid_->fluid_player_play(player_) == FLUID_OK;
+        }
+        mixer_.setMusicOn(playing_);
+        if (playing_) audio::Trace("play", track_);
         return playing_ ? 0 : kErrCannotOpen;
     }
     if (cmd == QLatin1String("stop midi")) {
         if (!player_) return kErrNotOpen;
-        fluid_->fluid_player_stop(player_);
-        playing_ = false;
-        if (synth_) fluid_->fluid_synth_all_notes_off(synth_, -1);
+        stopPlayer();
         return 0;
     }
     if (cmd == QLatin1String("close midi")) {

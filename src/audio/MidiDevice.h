@@ -3,9 +3,11 @@
 // always has: "open \"<path>\" alias midi", "play midi", "stop midi", "close midi",
 // "status midi length", "status midi position". Replies are text; a failed command returns non-zero.
 
+#include "audio/Mixer.h"
+
 #include <QString>
 
-#include <functional>
+#include <mutex>
 
 class MidiCommandDevice {
 public:
@@ -16,47 +18,42 @@ public:
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
-struct _fluid_audio_driver_t;
 struct _fluid_player_t;
 struct FluidLibrary;
+class Mixer;
 
-// FluidSynth behind the text commands. Without a soundfont or an audio device it is unavailable and
-// every open fails quietly.
-class FluidMidiDevice : public MidiCommandDevice {
+// FluidSynth behind the text commands, rendered into the program's mixer: the output's thread pulls
+// the synthesiser, and the synthesiser's pull moves the player on. "stop midi" fades the music out in
+// the mixer and silences the synthesiser, so a stop is heard within the output's short latency.
+// Without a soundfont every open fails quietly.
+class FluidMidiDevice : public MidiCommandDevice, public MusicSource {
 public:
-    // Creates the audio driver once the settings name the driver to try and its buffer; tests replace
-    // it to see those settings. The default is FluidSynth's own new_fluid_audio_driver.
-    using DriverFactory = std::function<_fluid_audio_driver_t*(_fluid_hashtable_t*, _fluid_synth_t*)>;
-
-    // Frames per period and periods per buffer given to the driver: 8192 frames are 186 ms at 44.1 kHz.
-    static constexpr int kPeriodSize = 8192;
-    static constexpr int kPeriods = 2;
-    // FluidSynth's PulseAudio driver asks the server to hold a single period, and 8192 frames is the
-    // longest period it takes; a busy machine still starves that. The PulseAudio client library reads
-    // a longer latency from PULSE_LATENCY_MSEC, so that is set while the music stream is created (the
-    // server then holds about half of it). Music needs no low latency: a stop is heard that much later.
-    static constexpr int kPulseLatencyMs = 2000;
-
-    explicit FluidMidiDevice(DriverFactory makeDriver = nullptr);
+    // Renders into the program's shared mixer, or into the one given (tests pull it by hand).
+    explicit FluidMidiDevice(Mixer* mixer = nullptr);
     ~FluidMidiDevice() override;
     FluidMidiDevice(const FluidMidiDevice&) = delete;
     FluidMidiDevice& operator=(const FluidMidiDevice&) = delete;
 
-    bool isAvailable() const { return driver_ != nullptr && soundFontLoaded_; }
+    bool isAvailable() const { return synth_ != nullptr && soundFontLoaded_; }
     int SendCommand(const QString& command, QString* reply = nullptr) override;
+    void renderMusic(int16_t* stereo, int frames) override;
 
     static QString FindSoundFont();
 
 private:
     bool ensureStarted();
+    void stopPlayer();
     void closePlayer();
 
-    DriverFactory makeDriver_;
+    Mixer& mixer_;
     const FluidLibrary* fluid_ = nullptr; // loaded when the music first opens
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
-    _fluid_audio_driver_t* driver_ = nullptr;
     _fluid_player_t* player_ = nullptr;
+    // The output thread renders the synthesiser while the window thread makes, stops and deletes players;
+    // FluidSynth does not guard its player's timer against that, so both sides take this lock.
+    std::mutex renderLock_;
+    QString track_;
     bool started_ = false;
     bool soundFontLoaded_ = false;
     bool playing_ = false;

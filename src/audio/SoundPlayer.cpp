@@ -1,33 +1,44 @@
 #include "audio/SoundPlayer.h"
 
-#include <QAudioDevice>
+#include "audio/AudioOutput.h"
+#include "audio/AudioTrace.h"
+#include "audio/WaveClip.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QtEndian>
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), hasDevice_(HasOutputDevice()) {}
+namespace {
+// Effects are a few hundred kilobytes at most; a file far larger is not an effect.
+constexpr qint64 kLargestWave = 16 * 1024 * 1024;
+} // namespace
+
+SoundPlayer::SoundPlayer(QObject* parent)
+    : SoundPlayer(AudioOutput::Shared().mixer(), HasOutputDevice(), parent) {}
+
+SoundPlayer::SoundPlayer(Mixer& mixer, bool hasDevice, QObject* parent)
+    : QObject(parent), mixer_(mixer), hasDevice_(hasDevice) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
 bool SoundPlayer::HasOutputDevice() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return AudioOutput::Shared().open();
 }
 
 void SoundPlayer::PlaySound(const QString& path, bool waitToEnd) {
-    if (!enabled_ || !hasDevice_ || !QFileInfo(path).isFile()) return;
-    QSoundEffect*& effect = effects_[path];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(path));
+    if (!enabled_ || !hasDevice_) return;
+    auto found = clips_.find(path);
+    if (found == clips_.end()) {
+        std::shared_ptr<const SoundClip> clip;
+        QFile f(path);
+        if (QFileInfo(path).isFile() && f.size() <= kLargestWave && f.open(QIODevice::ReadOnly))
+            clip = DecodeWave(f.readAll());
+        found = clips_.insert(path, clip);
     }
-    if (current_ && current_ != effect) current_->stop();
-    current_ = effect;
-    effect->stop();
-    effect->play();
-    // Never wait on playingChanged: without a working sink it never fires. The file knows its length.
+    if (!*found) return;
+    mixer_.play(*found);
+    audio::Trace("effect", path);
+    // The file knows its length; the wait never depends on the device reporting the end.
     if (waitToEnd && pause_) pause_(WaveDurationMs(path));
 }
 

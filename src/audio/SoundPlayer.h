@@ -1,23 +1,29 @@
 #pragma once
-// Wave sound effects. One effect plays at a time: a new sound replaces one still playing. Without an
-// output device every call is silent, never an error.
+// Wave sound effects, mixed into the program's one output: each plays to its last sample, several at
+// once (a card dealt while the chips still rattle). A file is decoded on its first play and kept.
+// Without an output device every call is silent, never an error.
+
+#include "audio/Mixer.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QSoundEffect;
+#include <memory>
 
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    // pause is how "play to the end" waits; the table hands in its repainting pause.
+    // Plays into the program's shared output, opened here; a test hands in its own mixer instead (then
+    // the sounds are mixed there and the device is whatever hasDevice says).
     explicit SoundPlayer(QObject* parent = nullptr);
+    SoundPlayer(Mixer& mixer, bool hasDevice, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
+    // Opens the program's output on first use: whether there is a device to play on.
     static bool HasOutputDevice();
 
+    // pause is how "play to the end" waits; the table hands in its repainting pause.
     void setPause(std::function<void(int)> pause) { pause_ = std::move(pause); }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -29,8 +35,8 @@ public:
     static int WaveDurationMs(const QString& path);
 
 private:
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
+    Mixer& mixer_;
+    QHash<QString, std::shared_ptr<const SoundClip>> clips_; // null: the file cannot be played
     std::function<void(int)> pause_;
     bool enabled_ = true;
     bool hasDevice_ = false;

@@ -1,5 +1,6 @@
 #include "common/ErrorReport.h"
 
+#include <QStringList>
 #include <cstdio>
 
 namespace err {
@@ -76,6 +77,44 @@ void ReportError(const QString& place, int line, const std::exception& e) {
     } else {
         ReportError(place, line, vb::ErrInvalidCall, QString::fromUtf8(e.what()));
     }
+}
+
+NoticeBatch::NoticeBatch() : previous_(installErrorSink(nullptr)) {
+    installErrorSink(this);
+}
+
+NoticeBatch::~NoticeBatch() {
+    installErrorSink(previous_);
+    if (held_.isEmpty()) return;
+    const ErrorInfo one = held_.size() == 1 ? held_.first() : Combine(held_);
+    try {
+        errorSink().report(one);
+    } catch (...) {
+    }
+}
+
+void NoticeBatch::report(const ErrorInfo& info) {
+    if (info.notice.isEmpty()) {
+        (previous_ ? *previous_ : static_cast<ErrorSink&>(stderrSink())).report(info);
+        return;
+    }
+    held_.append(info);
+}
+
+ErrorInfo NoticeBatch::Combine(const QList<ErrorInfo>& reports) {
+    ErrorInfo out = reports.first();
+    QStringList descriptions, lines;
+    for (const ErrorInfo& r : reports) {
+        descriptions.append(QStringLiteral("Line %1: %2").arg(r.line).arg(r.description));
+        // Each notice on one line: its sentences joined.
+        lines.append(QStringLiteral("- ") + QString(r.notice).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    out.line = 0;
+    out.description = descriptions.join(QStringLiteral("\r\n"));
+    out.notice =
+        QStringLiteral("%1 settings cannot be used; each is replaced as shown:\n\n").arg(reports.size()) +
+        lines.join(QLatin1Char('\n'));
+    return out;
 }
 
 bool RunProcedure(const QString& place, const std::function<void(int& line)>& body) {

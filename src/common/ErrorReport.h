@@ -55,6 +55,27 @@ private:
     ErrorSink* previous_;
 };
 
+// Gathers, while it lives, the reports that carry a notice for the player (a value of theirs that
+// cannot be used) and hands them on as one report when it goes: a settings file with every value bad
+// gives one message listing each key, file and the value used instead, not a box per key. Reports
+// without a notice go on to the sink at once.
+class NoticeBatch : public ErrorSink {
+public:
+    NoticeBatch();
+    ~NoticeBatch() override;
+    NoticeBatch(const NoticeBatch&) = delete;
+    NoticeBatch& operator=(const NoticeBatch&) = delete;
+    void report(const ErrorInfo& info) override;
+
+    // The one report for several: the first's place and number, every description, and a notice with
+    // one line for each problem.
+    static ErrorInfo Combine(const QList<ErrorInfo>& reports);
+
+private:
+    ErrorSink* previous_;
+    QList<ErrorInfo> held_;
+};
+
 // The version is the project's (CMakeLists.txt), handed in by the build.
 inline constexpr int kVersionMajor = FELTMORE_VERSION_MAJOR;
 inline constexpr int kVersionMinor = FELTMORE_VERSION_MINOR;

@@ -51,4 +51,10 @@ QString ToStored(const QString& programFolder, const QString& realPath) {
     return rel;
 }
 
+bool HoldsControlCharacter(const QString& name) {
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+    return false;
+}
+
 } // namespace paths

@@ -25,4 +25,7 @@ QString FindEntry(const QDir& dir, const QString& name);
 // The file name part of a real or stored path.
 QString FileName(const QString& path);
 
+// Whether a name holds a line break or another control character: a setting cannot store it as it is.
+bool HoldsControlCharacter(const QString& name);
+
 } // namespace paths

@@ -1,5 +1,6 @@
 #include "files/CIniManager.h"
 
+#include "files/SafeWrite.h"
 #include "files/TrimBlanks.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <array>
 #include <ctime>
 #include <memory>
@@ -85,8 +85,9 @@ public:
         if (it != entries_.end() && it->stamp == *stamp) {
             it->used = ++clock_;
             if (!it->racy) return it->doc;
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly) && f.readAll() == it->bytes && StampOf(path) == stamp) {
+            const SettingsFileBytes now = ReadSettingsFileBytes(path);
+            if (now.status == SettingsFileBytes::Status::Read && now.bytes == it->bytes &&
+                StampOf(path) == stamp) {
                 if (!Racy(*stamp)) {
                     it->racy = false;
                     it->bytes.clear();
@@ -94,12 +95,14 @@ public:
                 return it->doc;
             }
         }
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
+        SettingsFileBytes read = ReadSettingsFileBytes(path);
+        if (read.status != SettingsFileBytes::Status::Read) {
             entries_.remove(path);
-            return std::make_shared<const IniDocument>();
+            auto refused = std::make_shared<IniDocument>();
+            refused->SetRefusal(read.problem);
+            return refused;
         }
-        const QByteArray bytes = f.readAll();
+        const QByteArray bytes = std::move(read.bytes);
         auto doc = std::make_shared<IniDocument>(IniDocument::FromBytes(bytes));
         ++readings_;
         doc->MarkWritten();
@@ -171,13 +174,9 @@ std::shared_ptr<const IniDocument> DocumentOf(const QString& path) {
 // readers see the old or the new file, never a part; the managers then read it from memory.
 bool WriteDocument(const QString& path, std::shared_ptr<IniDocument> doc) {
     const QByteArray after = doc->ToBytes();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(after) != after.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) return false;
+    // A full disk is seen before the rename: the old file stays whole and the document is not taken
+    // as written, so the next read still finds what the file holds.
+    if (!files::ReplaceFile(path, after)) return false;
     doc->MarkWritten();
     DocumentCache::Instance().Written(path, std::move(doc), after);
     return true;
@@ -291,6 +290,10 @@ int CIniManager::GetSectionEntries(const QString& theSection, IniEntries& theArr
         theArray.append({e.first, v});
     }
     return static_cast<int>(theArray.size());
+}
+
+QString CIniManager::FileProblem() const {
+    return DocumentOf(path_)->refusal();
 }
 
 bool CIniManager::SectExist(const QString& theSection) const {

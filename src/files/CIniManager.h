@@ -69,6 +69,9 @@ public:
     // Every entry of the section in file order (first occurrence of each key); an empty value reads "True".
     int GetSectionEntries(const QString& theSection, IniEntries& theArray) const;
     bool SectExist(const QString& theSection) const;
+    // Why the file is not read at all (a device in its place, a file far too large for settings), naming
+    // it; "" when it is read or simply missing.
+    QString FileProblem() const;
 
     bool DeleteSetting(const QString& theSection, const QString& theKey);
     bool DeleteSection(const QString& theSection);

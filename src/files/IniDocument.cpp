@@ -3,7 +3,9 @@
 #include "files/CIniManager.h"
 #include "files/TrimBlanks.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -132,10 +134,50 @@ void IniDocument::Section::indexKeys() {
     }
 }
 
-IniDocument IniDocument::Load(const QString& path) {
+SettingsFileBytes ReadSettingsFileBytes(const QString& path, qint64 maxBytes) {
+    SettingsFileBytes out;
+    if (path.isEmpty()) return out;
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!info.exists()) return out;
+    if (!info.isFile()) {
+        out.status = SettingsFileBytes::Status::NotAFile;
+        if (!info.isDir())
+            out.problem =
+                QStringLiteral("%1 is not an ordinary file (a device or a pipe), so it is not read.")
+                    .arg(shown);
+        return out;
+    }
+    const auto tooLarge = [&] {
+        out.status = SettingsFileBytes::Status::TooLarge;
+        out.bytes.clear();
+        out.problem = QStringLiteral("%1 is too large to be a settings file (more than %2 MB), so it is not "
+                                     "read.")
+                          .arg(shown)
+                          .arg(maxBytes / (1024 * 1024));
+        return out;
+    };
+    if (info.size() > maxBytes) return tooLarge();
     QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return IniDocument();
-    IniDocument doc = FromBytes(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.status = SettingsFileBytes::Status::Unreadable;
+        return out;
+    }
+    // The size is looked at again while reading: a file that grows meanwhile is still cut off.
+    out.bytes = f.read(maxBytes + 1);
+    if (out.bytes.size() > maxBytes) return tooLarge();
+    out.status = SettingsFileBytes::Status::Read;
+    return out;
+}
+
+IniDocument IniDocument::Load(const QString& path) {
+    SettingsFileBytes read = ReadSettingsFileBytes(path);
+    if (read.status != SettingsFileBytes::Status::Read) {
+        IniDocument empty;
+        empty.refusal_ = read.problem;
+        return empty;
+    }
+    IniDocument doc = FromBytes(read.bytes);
     doc.existed_ = true;
     return doc;
 }

@@ -17,10 +17,25 @@
 using IniEntry = QPair<QString, QString>;
 using IniEntries = QList<IniEntry>;
 
+// The bytes of a settings file, read only when the file is an ordinary file of a sane size: a device
+// linked in its place (/dev/zero) or a file of gigabytes would otherwise be read until memory runs out.
+struct SettingsFileBytes {
+    enum class Status { Read, Missing, Unreadable, NotAFile, TooLarge };
+    Status status = Status::Missing;
+    QByteArray bytes;
+    // Why the file was not read, for the player: names the file. "" when read or missing.
+    QString problem;
+};
+inline constexpr qint64 kMaxSettingsFileBytes = 16 * 1024 * 1024;
+SettingsFileBytes ReadSettingsFileBytes(const QString& path, qint64 maxBytes = kMaxSettingsFileBytes);
+
 class IniDocument {
 public:
-    // A missing or unreadable file gives an empty document.
+    // A missing or unreadable file gives an empty document; one refused (see ReadSettingsFileBytes) says
+    // why in refusal().
     static IniDocument Load(const QString& path);
+    const QString& refusal() const { return refusal_; }
+    void SetRefusal(const QString& why) { refusal_ = why; }
     static IniDocument FromBytes(const QByteArray& bytes);
     QByteArray ToBytes() const;
 
@@ -78,4 +93,5 @@ private:
     QHash<QString, int> firstSection_; // folded name -> index of its first section
     bool existed_ = false;
     bool changed_ = false;
+    QString refusal_;
 };

@@ -1,11 +1,12 @@
 #include "players/BalanceHistory.h"
 
 #include "common/Paths.h"
+#include "files/IniDocument.h"
+#include "files/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace players {
 
@@ -37,10 +38,7 @@ bool Compact(const QString& path, int keep) {
             bytes += SessionLine(i == first && !p.sessionStart ? openedAt : p.sessionTime);
         bytes += PointLine(p.balance);
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(bytes);
-    return out.commit();
+    return files::ReplaceFile(path, bytes);
 }
 
 } // namespace
@@ -55,20 +53,16 @@ QString HistoryPathForProfile(const QString& profilePath) {
 
 bool AppendBalancePoint(const QString& path, int64_t balance, bool sessionStart, const QDateTime& when,
                         int maxPoints) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     QByteArray bytes;
     // A torn line left by an earlier stop is ended first, so this round starts a line of its own.
-    if (file.size() > 0) {
+    const qint64 size = QFileInfo(path).size();
+    if (size > 0) {
         QFile tail(path);
-        if (tail.open(QIODevice::ReadOnly) && tail.seek(file.size() - 1) && tail.read(1) != "\n")
-            bytes += '\n';
+        if (tail.open(QIODevice::ReadOnly) && tail.seek(size - 1) && tail.read(1) != "\n") bytes += '\n';
     }
     if (sessionStart) bytes += SessionLine(when);
     bytes += PointLine(balance);
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    if (!written) return false;
+    if (!files::AppendToFile(path, bytes)) return false;
     // Eight bytes a line is more than most balances take, so the file holds at least maxPoints rounds
     // before the oldest are dropped.
     if (QFileInfo(path).size() > qint64(maxPoints) * 8) return Compact(path, std::max(1, maxPoints / 2));
@@ -77,11 +71,12 @@ bool AppendBalancePoint(const QString& path, int64_t balance, bool sessionStart,
 
 BalanceHistory ReadBalanceHistory(const QString& path) {
     BalanceHistory history;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return history;
+    // Far more than kMaxHistoryPoints rounds take: anything larger is not a history of ours.
+    const SettingsFileBytes read = ReadSettingsFileBytes(path);
+    if (read.status != SettingsFileBytes::Status::Read) return history;
     bool pendingSession = false;
     QDateTime pendingTime;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = read.bytes.split('\n');
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.trimmed();
         if (line.isEmpty()) continue;
@@ -104,6 +99,35 @@ BalanceHistory ReadBalanceHistory(const QString& path) {
         history.points.append(p);
     }
     return history;
+}
+
+std::optional<int64_t> LastBalance(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // The last lines are enough; reading backwards in blocks stops at the first round line.
+    constexpr qint64 kBlock = 4096;
+    qint64 end = file.size();
+    QByteArray tail;
+    while (end > 0) {
+        const qint64 start = std::max<qint64>(0, end - kBlock);
+        if (!file.seek(start)) return std::nullopt;
+        tail.prepend(file.read(end - start));
+        end = start;
+        // Only lines ended by a line break are whole.
+        const qsizetype lastBreak = tail.lastIndexOf('\n');
+        if (lastBreak < 0) continue;
+        const QList<QByteArray> lines = tail.left(lastBreak).split('\n');
+        // The first line of the block may be cut at its start unless the block began the file.
+        for (qsizetype i = lines.size() - 1; i >= (start == 0 ? 0 : 1); --i) {
+            const QByteArray line = lines.at(i).trimmed();
+            if (line.isEmpty() || line.startsWith('S')) continue;
+            bool ok = false;
+            const qlonglong value = line.toLongLong(&ok);
+            if (ok) return value;
+        }
+        if (tail.size() > 16 * kBlock) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 QList<int> ThinForChart(const QList<BalancePoint>& points, int target) {

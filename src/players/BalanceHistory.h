@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace players {
 
@@ -39,6 +40,9 @@ bool AppendBalancePoint(const QString& path, int64_t balance, bool sessionStart,
 
 // A missing or unreadable file is an empty history.
 BalanceHistory ReadBalanceHistory(const QString& path);
+
+// The balance of the last whole round line (a torn last line does not count); nullopt when there is none.
+std::optional<int64_t> LastBalance(const QString& path);
 
 // The indexes of at most about `target` points to draw: every session start is kept, the rounds between
 // are thinned evenly, and the first and last rounds are always there.

@@ -2,9 +2,11 @@
 
 #include "common/Vb.h"
 #include "players/BalanceHistory.h"
+#include "players/MistakeRecord.h"
 #include "players/PlayerNames.h"
 #include "settings/Settings.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace players {
@@ -69,7 +71,32 @@ PlayerList ListPlayers(const Settings& settings) {
         if (list.names.contains(name, Qt::CaseInsensitive)) continue;
         list.names.append(name);
     }
+    if (entries.isEmpty()) list.names = ProfileNames(settings);
     return list;
+}
+
+QStringList ProfileNames(const Settings& settings) {
+    QStringList names;
+    const QDir data(settings.DataFolder());
+    for (const QString& file : data.entryList(QDir::Files, QDir::Name)) {
+        if (!file.endsWith(QLatin1String(".GAM"), Qt::CaseInsensitive)) continue;
+        const QString name = file.left(file.size() - 4);
+        if (UsableName(name) && name.trimmed() == name && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList RestorePlayerList(Settings& settings) {
+    IniEntries entries;
+    if (settings.SettingsIni.GetSectionEntries(kGamblersSection, entries) > 0) return {};
+    const QStringList names = ProfileNames(settings);
+    if (names.isEmpty()) return {};
+    const bool listed = settings.SettingsIni.Update([&](IniDocument& doc) {
+        for (const QString& name : names)
+            doc.Set(kGamblersSection, name, name);
+    });
+    return listed ? names : QStringList();
 }
 
 bool PlayerExists(const Settings& settings, const QString& name) {
@@ -105,9 +132,30 @@ bool CreatePlayer(Settings& settings, const QString& name, int32_t balance, int3
         return false;
     }
     QFile::remove(HistoryPath(settings, name)); // a stray history of an earlier player of that name
+    QFile::remove(MistakesPathForProfile(profile.path()));
     settings.PlayerFile.emplace(profile.path());
     settings.CurrentGambler = name;
     return true;
+}
+
+bool ListExistingPlayer(Settings& settings, const QString& name) {
+    if (!FileOps::FileExists(ProfilePath(settings, name))) return false;
+    const bool listed = settings.SettingsIni.Update([&](IniDocument& doc) {
+        doc.Set(kCurrentGamblerSection, kCurrentGamblerSection, name);
+        doc.Set(kGamblersSection, name, name);
+    });
+    if (!listed) return false;
+    settings.PlayerFile.emplace(ProfilePath(settings, name));
+    settings.CurrentGambler = name;
+    return true;
+}
+
+bool UnlistedProfile(const Settings& settings, const QString& name) {
+    IniEntries entries;
+    settings.SettingsIni.GetSectionEntries(kGamblersSection, entries);
+    for (const IniEntry& e : entries)
+        if (e.first.trimmed().compare(name, Qt::CaseInsensitive) == 0) return false;
+    return FileOps::FileExists(ProfilePath(settings, name));
 }
 
 bool DeletePlayer(Settings& settings, const QString& name) {
@@ -121,7 +169,8 @@ bool DeletePlayer(Settings& settings, const QString& name) {
     settings.CurrentGambler = QStringLiteral("None");
     const bool profileGone = RemoveIfPresent(ProfilePath(settings, name));
     const bool historyGone = RemoveIfPresent(HistoryPath(settings, name));
-    return profileGone && historyGone;
+    const bool mistakesGone = RemoveIfPresent(MistakesPathForProfile(ProfilePath(settings, name)));
+    return profileGone && historyGone && mistakesGone;
 }
 
 bool ResetPlayer(Settings& settings, const QString& name) {
@@ -155,7 +204,8 @@ bool ResetPlayer(Settings& settings, const QString& name) {
     });
     if (!written) return false;
     settings.PlayerFile.emplace(profile.path());
-    return RemoveIfPresent(HistoryPath(settings, name));
+    const bool mistakesGone = RemoveIfPresent(MistakesPathForProfile(profile.path()));
+    return RemoveIfPresent(HistoryPath(settings, name)) && mistakesGone;
 }
 
 bool ChangeStake(Settings& settings, int32_t stake, int32_t balance) {

@@ -26,7 +26,17 @@ struct PlayerList {
     QStringList names;   // file order, each name once
     QStringList refused; // entries that cannot be a player's name (they would name a file elsewhere)
 };
+// An empty or missing list shows the profiles of the data folder (see RestorePlayerList).
 PlayerList ListPlayers(const Settings& settings);
+
+// The players whose profiles are in the data folder: each <name>.GAM whose name can be a player's, in
+// name order.
+QStringList ProfileNames(const Settings& settings);
+
+// A players list that is missing or empty (TBX.DAT emptied or replaced) would orphan every player: it is
+// made again from the profiles in the data folder. Returns the names listed; none when the list had
+// players or there are no profiles.
+QStringList RestorePlayerList(Settings& settings);
 
 // Whether a player of that name is known: in the list (any case) or with a profile file.
 bool PlayerExists(const Settings& settings, const QString& name);
@@ -37,10 +47,19 @@ bool SelectPlayer(Settings& settings, const QString& name);
 // Lists a new player, makes it current and writes its first profile.
 bool CreatePlayer(Settings& settings, const QString& name, int32_t balance, int32_t stake);
 
-// Takes the player off the list and deletes the profile and history; no player is current afterwards.
+// A profile of the data folder the list lost: the player is listed again and made current, the profile
+// as it is.
+bool ListExistingPlayer(Settings& settings, const QString& name);
+
+// Whether a profile of that name is in the data folder while the players list does not hold the player.
+bool UnlistedProfile(const Settings& settings, const QString& name);
+
+// Takes the player off the list and deletes the profile, history and mistake record; no player is current
+// afterwards.
 bool DeletePlayer(Settings& settings, const QString& name);
 
-// The profile starts afresh (balance 1000, stake 100, statistics 0) and the history is emptied.
+// The profile starts afresh (balance 1000, stake 100, statistics 0); the history and the mistake record
+// are emptied.
 bool ResetPlayer(Settings& settings, const QString& name);
 
 // The stake (and the balance, for a player who broke the bank) of the current player.

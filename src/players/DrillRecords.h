@@ -18,4 +18,10 @@ std::optional<qint64> ReadCountDownBest(PlayerRecord& profile, int numDecks);
 // Writes a best time, and with it what else the record holds. Returns whether the profile was written.
 bool WriteCountDownBest(PlayerRecord& profile, int numDecks, qint64 ms);
 
+// The true-count drill's best time of a run answered all right, per number of decks:
+// "TrueCountBest1Deck", "TrueCountBest6Decks".
+QString TrueCountBestKey(int numDecks);
+std::optional<qint64> ReadTrueCountBest(PlayerRecord& profile, int numDecks);
+bool WriteTrueCountBest(PlayerRecord& profile, int numDecks, qint64 ms);
+
 } // namespace players

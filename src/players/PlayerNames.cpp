@@ -69,7 +69,8 @@ QChar CapitalizeKey(const QString& text, int selectionStart, QChar key) {
     return key;
 }
 
-GamblerCheck CheckGambler(const GamblerForm& form, const std::function<bool(const QString&)>& playerExists) {
+GamblerCheck CheckGambler(const GamblerForm& form, const std::function<bool(const QString&)>& playerExists,
+                          const std::function<bool(const QString&)>& unlistedProfile) {
     GamblerCheck r;
     r.name = form.name;
     r.balanceText = form.balance;
@@ -99,6 +100,12 @@ GamblerCheck CheckGambler(const GamblerForm& form, const std::function<bool(cons
         return stop(false,
                     QStringLiteral("\"None\" stands for no player at all.  Please choose another name."),
                     GamblerBox::Name, true);
+
+    if (form.mode == EditMode::NewPlayer && unlistedProfile && unlistedProfile(r.name)) {
+        r.existingProfile = true;
+        r.accepted = true;
+        return r;
+    }
 
     if (form.balanceEditable && form.balance.trimmed().isEmpty())
         return stop(false, QStringLiteral("You must enter a Starting Account Balance."), GamblerBox::Balance,

@@ -63,11 +63,17 @@ struct GamblerCheck {
     QString stakeText;
     int32_t balance = 0;
     int32_t stake = 0;
+    // The name is that of a profile in the data folder the players list does not hold: the player is
+    // offered that profile instead of a refusal (accepted is set; the amounts are the profile's).
+    bool existingProfile = false;
 };
 
 // Runs the checks of OK in order. playerExists tells whether a player of that name is already known
 // (a profile file or an entry of the players list).
-GamblerCheck CheckGambler(const GamblerForm& form, const std::function<bool(const QString&)>& playerExists);
+// unlistedProfile, when given, tells whether a profile of that name is in the data folder while the list
+// does not hold the player: such a name is accepted as that player's (existingProfile).
+GamblerCheck CheckGambler(const GamblerForm& form, const std::function<bool(const QString&)>& playerExists,
+                          const std::function<bool(const QString&)>& unlistedProfile = {});
 
 inline constexpr int32_t kMaxStartingBalance = 1000000;
 inline constexpr int32_t kMaxStake = 100000;

@@ -89,6 +89,17 @@ private:
         step(line, [&] { field = s_.FullPath(s_.SettingsIni.GetSetting(config::kOptions, key, def)); });
     }
 
+    // A file in use that is not read at all (a device in its place, one far too large) is told by name.
+    void fileProblem(int line, const CIniManager& ini, const QString& instead) {
+        step(line, [&] {
+            const QString problem = ini.FileProblem();
+            if (problem.isEmpty()) return;
+            throw vb::VbError(vb::ErrFileAccess,
+                              QStringLiteral("Path/File access error (%1)").arg(ini.path()))
+                .withNotice(problem + QLatin1Char('\n') + instead);
+        });
+    }
+
     void programSettings();
     void gameOptions();
     void houseRules();
@@ -101,6 +112,7 @@ private:
 
 void Loader::run() {
     if (s_.SettingsIni.path().isEmpty()) s_.SettingsIni.Init(s_.MainSettingsPath());
+    fileProblem(10, s_.SettingsIni, QStringLiteral("The default settings are used."));
     programSettings();
     gameOptions();
     houseRules();
@@ -155,6 +167,8 @@ void Loader::gameOptions() {
     step(600,
          [&] { s_.GameOptionsIni.Init(s_.GameOptions.isEmpty() ? s_.MainSettingsPath() : s_.GameOptions); });
     const CIniManager& ini = s_.GameOptionsIni;
+    if (!s_.GameOptions.isEmpty())
+        fileProblem(601, ini, QStringLiteral("The default game options are used."));
     const QString& sec = config::kOptions;
     auto int16 = [&](int line, const char* key) {
         readInt16(line, ini, sec, *config::FindGameOptionInt16(key));
@@ -206,6 +220,8 @@ void Loader::gameOptions() {
 void Loader::houseRules() {
     step(700,
          [&] { s_.HouseRulesIni.Init(s_.HouseRules.isEmpty() ? s_.MainSettingsPath() : s_.HouseRules); });
+    if (!s_.HouseRules.isEmpty())
+        fileProblem(701, s_.HouseRulesIni, QStringLiteral("The default house rules are used."));
     int line = 710;
     for (const config::Int16Key& k : config::HouseRuleGroupKeys())
         readInt16(line++, s_.HouseRulesIni, config::kHouseRules, k);

@@ -25,6 +25,8 @@ public:
     virtual void FillMusicList(const QStringList& trackNames) { (void)trackNames; }
 };
 
+// A caller showing the reports to the player runs it under an err::NoticeBatch: a file with every value
+// bad then gives one message listing them all.
 void LoadRulesAndOptions(Settings& settings, LoadHooks& hooks);
 
 // Lists <program>/Sounds for a pattern such as "*.Mid" (any case), skipping names that begin with ".",

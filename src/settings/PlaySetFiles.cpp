@@ -56,6 +56,8 @@ QStringList PlaySetChoices(const Settings& s, PlaySetPart part) {
     for (const QFileInfo& f : data.entryInfoList(QDir::Files)) {
         if (f.fileName().startsWith(QLatin1Char('.'))) continue;
         if (f.suffix().compare(suffix, Qt::CaseInsensitive) != 0) continue;
+        // A name holding a line break cannot be stored in a setting: it would name another file.
+        if (paths::HoldsControlCharacter(f.fileName())) continue;
         names.append(f.completeBaseName());
     }
     std::sort(names.begin(), names.end(),
@@ -81,6 +83,17 @@ PlaySetRead ReadPlaySet(Settings& s) {
         }
     }
     return r;
+}
+
+PlaySetFiles FilesInUse(const Settings& s) {
+    PlaySetFiles files;
+    files[PlaySetPart::HouseRules] = s.HouseRules;
+    files[PlaySetPart::GameOptions] = s.GameOptions;
+    if (s.CountingMode) files[PlaySetPart::CountingSystem] = s.CountingSystem;
+    if (s.TrainingMode) files[PlaySetPart::Strategy] = s.BasicStrategy;
+    for (QString& path : files.path)
+        if (Missing(path)) path.clear();
+    return files;
 }
 
 Selection TakeSelections(const Settings& s, const std::array<QString, 4>& choices) {

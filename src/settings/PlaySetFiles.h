@@ -40,6 +40,10 @@ struct PlaySetRead {
     QStringList warnings;
 };
 PlaySetRead ReadPlaySet(Settings& settings);
+// Without a current play set the lists start from what is in use: the current house rules and game
+// options, the strategy while training mode is on and the counting system while counting mode is on
+// (so OK keeps the game as it is). Files that are gone are left out.
+PlaySetFiles FilesInUse(const Settings& settings);
 
 // The four list texts as paths. nullopt-like: `ok` false with the warning of the first missing file.
 struct Selection {

@@ -1,11 +1,12 @@
 #include "settings/ProgramFolder.h"
 
 #include "common/Paths.h"
+#include "files/IniDocument.h"
+#include "files/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace programfolder {
@@ -31,11 +32,10 @@ QSet<QString> readManifest(const QString& path) {
 }
 
 void writeManifest(const QString& path, const QStringList& entries) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    QByteArray bytes;
     for (const QString& e : entries)
-        f.write(e.toUtf8() + '\n');
-    f.commit();
+        bytes += e.toUtf8() + '\n';
+    files::ReplaceFile(path, bytes);
 }
 
 bool copyAtomically(const QString& source, const QString& target) {
@@ -160,11 +160,10 @@ bool LooksLikeSettingsText(const QByteArray& bytes) {
 }
 
 QString KeepAsideIfUnreadable(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (LooksLikeSettingsText(bytes)) return QString();
+    // A file too large or no file at all is not read here, nor moved: the reader refuses it by name.
+    const SettingsFileBytes read = ReadSettingsFileBytes(path);
+    if (read.status != SettingsFileBytes::Status::Read) return QString();
+    if (LooksLikeSettingsText(read.bytes)) return QString();
     QString kept = path + QStringLiteral(".bad");
     for (int n = 2; QFileInfo::exists(kept); ++n)
         kept = path + QStringLiteral(".bad") + QString::number(n);

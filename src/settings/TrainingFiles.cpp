@@ -6,6 +6,7 @@
 #include "config/SettingKeys.h"
 #include "settings/Settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -135,15 +136,28 @@ std::optional<QString> LoadCountingSystem(Settings& s, const QString& file, Coun
             label = QStringLiteral("Name: None");
             return;
         }
+        // A device or a huge file in its place is not read at all.
+        if (const QString problem = CIniManager(file).FileProblem(); !problem.isEmpty())
+            throw vb::VbError(vb::ErrFileAccess, QStringLiteral("Path/File access error (%1)").arg(file))
+                .withNotice(problem + QStringLiteral("\nThe counting system was not loaded."));
         const CountingSystemReadResult r = ReadCountingSystemFile(file, dialog);
         // A file that stopped on a bad value does not become the current system: Use would otherwise
         // put its half-read values in force under its name.
         if (r.ok) s.CountingSystem = file;
-        if (!r.ok)
+        if (!r.ok) {
+            // The player is told which file and which key to put right, not the general error notice.
+            const QString notice =
+                QStringLiteral("The counting system \"%1\" cannot be used: %2=%3 is not a whole number "
+                               "from %4 to %5.\nThe counting system was not loaded.")
+                    .arg(QDir::toNativeSeparators(file), r.badKey, r.badText)
+                    .arg(r.low)
+                    .arg(r.high);
             throw vb::VbError(380, QStringLiteral("Invalid property value (%1=%2 in %3)")
                                        .arg(r.badKey)
                                        .arg(r.badValue)
-                                       .arg(paths::FileName(file)));
+                                       .arg(paths::FileName(file)))
+                .withNotice(notice);
+        }
         label = NameLabel(QStringLiteral("Name: "), s.CountingSystem);
     });
     return label;

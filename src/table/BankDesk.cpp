@@ -1,5 +1,6 @@
 #include "table/BankDesk.h"
 
+#include "players/Bank.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
@@ -11,6 +12,8 @@ BankDesk::BankDesk(Table& table) : table_(table) {}
 void BankDesk::Open() {
     // The dialog shows the profile from its file: the table's record goes there first.
     table_.SavePlayerRecord();
+    // A players list lost with TBX.DAT is made again from the profiles before it is shown.
+    players::RestorePlayerList(table_.settings());
     Changed = false;
     // The list's name, not the profile's "Name": a profile edited by hand may spell it otherwise.
     StartName = Current();
@@ -56,6 +59,12 @@ BankDesk::Outcome BankDesk::New(const QString& name, int32_t balance, int32_t st
     table_.BankChanging();
     return players::CreatePlayer(table_.settings(), name, balance, stake) ? Outcome::Done
                                                                           : Outcome::NotWritten;
+}
+
+BankDesk::Outcome BankDesk::ListExisting(const QString& name) {
+    if (table_.HandInPlay) return Outcome::HandInPlay;
+    table_.BankChanging();
+    return players::ListExistingPlayer(table_.settings(), name) ? Outcome::Done : Outcome::NotWritten;
 }
 
 BankDesk::Outcome BankDesk::Delete(const QString& name) {

@@ -37,6 +37,8 @@ public:
 
     Outcome Select(const QString& name);
     Outcome New(const QString& name, int32_t balance, int32_t stake);
+    // A profile in the data folder that the list lost becomes a listed player again, the current one.
+    Outcome ListExisting(const QString& name);
     Outcome Delete(const QString& name);
     Outcome Reset(const QString& name);
     Outcome Stakes(int32_t stake, int32_t balance);

@@ -14,6 +14,8 @@
 #include "training/strategy/Advisor.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 
 Table::Table(Settings& settings, TableView* view, RandomSource* random, Advisor* advisor)
     : settings_(settings), view_(view ? view : &silentView_), random_(random), advisor_(advisor) {
@@ -33,7 +35,7 @@ Table::Table(Settings& settings, TableView* view, RandomSource* random, Advisor*
 }
 
 Table::~Table() {
-    SavePlayerRecord();
+    SavePlayerRecord(true);
 }
 
 void Table::setView(TableView* view) {
@@ -61,14 +63,36 @@ bool Table::Run(const char* place, const std::function<void(int& line)>& body) {
 }
 
 void Table::OperationEnded() {
-    if (busy_ > 0 || HandInPlay || !roundToSave_) return;
+    if (busy_ > 0 || HandInPlay || (!roundToSave_ && !historyPending_)) return;
     roundToSave_ = false;
-    SavePlayerRecord();
+    // The profile first, then the history: see RecordBalanceHistory.
+    if (SavePlayerRecord())
+        AppendPendingHistory();
+    else
+        historyPending_.reset();
 }
 
-void Table::SavePlayerRecord() {
+int64_t Table::WholeMoney() const {
+    return int64_t{BankBalance} + (HandInPlay ? 0 : MoneyOnFelt());
+}
+
+bool Table::SavePlayerRecord(bool midRound) {
     // Through MoneyProfile: a player deleted in the bank dialog is not written back.
-    if (players::PlayerRecord* record = MoneyProfile()) record->Save();
+    players::PlayerRecord* record = MoneyProfile();
+    if (!record || (HandInPlay && !midRound)) return true;
+    if (moneyFromProfile_ && !HandInPlay && !profileUnreadable_ && !DrillsOpen) {
+        // Chips left on the felt (a push, a win riding) are the player's: the balance saved counts them,
+        // as the history does, so a kill between rounds loses none of them.
+        players::PlayerStatsValues& v = record->stats();
+        const int64_t whole = WholeMoney();
+        if (whole != v.CurrentBalance && whole <= std::numeric_limits<int32_t>::max()) {
+            v.CurrentBalance = static_cast<int32_t>(whole);
+            v.BalanceHigh = std::max(v.BalanceHigh, v.CurrentBalance);
+            v.BalanceLow = std::min(v.BalanceLow, v.CurrentBalance);
+            record->Changed();
+        }
+    }
+    return record->Save();
 }
 
 players::PlayerRecord* Table::CurrentPlayerRecord() {
@@ -203,11 +227,15 @@ void Table::UpdatePlayerStats(int code, bool countHand) {
     in.SideBetPayout = SideBetPayout;
     in.WinLoseSounds = settings_.WinLoseSounds != 0;
     in.Debug = settings_.Debug;
-    players::PlayerRecord* record = MoneyProfile();
+    // A practice round plays for play money: nothing of it reaches the player's record.
+    players::PlayerRecord* record = PracticeRound() ? nullptr : MoneyProfile();
     players::StatsOutcome out;
     if (record) {
         out = players::ApplyPlayerStats(record->stats(), in);
-        if (out.written) record->Changed();
+        if (out.written) {
+            record->Changed();
+            moneyFromProfile_ = true;
+        }
     } else {
         out = players::UpdatePlayerStats(nullptr, in);
     }
@@ -223,13 +251,31 @@ void Table::UpdatePlayerStats(int code, bool countHand) {
 
 void Table::RecordBalanceHistory() {
     if (DrillsOpen || profileUnreadable_ || HandInPlay) return;
+    if (!MoneyProfile()) return;
+    // The player's whole money: chips left riding on the felt are still theirs. Written when the
+    // operation that ended the round has saved the profile.
+    historyPending_ = WholeMoney();
+}
+
+void Table::AppendPendingHistory() {
+    const std::optional<int64_t> balance = historyPending_;
+    historyPending_.reset();
     players::PlayerRecord* record = MoneyProfile();
-    if (!record) return;
-    // The player's whole money: chips left riding on the felt are still theirs.
-    const int64_t balance = int64_t(BankBalance) + MoneyOnFelt();
-    players::AppendBalancePoint(players::HistoryPathForProfile(record->path()), balance,
-                                historySessionPending_);
-    historySessionPending_ = false;
+    if (!balance || !record) return;
+    if (players::AppendBalancePoint(players::HistoryPathForProfile(record->path()), *balance,
+                                    historySessionPending_))
+        historySessionPending_ = false;
+}
+
+void Table::ReconcileBalanceHistory() {
+    players::PlayerRecord* record = MoneyProfile();
+    if (!record || profileUnreadable_) return;
+    const QString path = players::HistoryPathForProfile(record->path());
+    const std::optional<int64_t> last = players::LastBalance(path);
+    // A history that was never begun has nothing to agree with yet.
+    if (!last) return;
+    const int64_t balance = record->stats().CurrentBalance;
+    if (*last != balance) players::AppendBalancePoint(path, balance, false);
 }
 
 players::PlayerRecord* Table::MoneyProfile() {
@@ -359,7 +405,8 @@ void Table::UpdateCurrentCount() {
     Run("frmMain.UpdateCurrentCount", [&](int& line) {
         line = 1;
         // The label keeps its last text while counting mode is off, and shows nothing new while hidden.
-        if (CountHidden || !settings_.CountingMode || silent()) return;
+        // A practice round's shoe has a count of its own; the label goes on showing the real one.
+        if (CountHidden || !settings_.CountingMode || silent() || PracticeRound()) return;
         line = 2;
         const int left = Deck ? Deck->CardsRemaining() : 0;
         view_->UpdateCurrentCount(counting::CountText(Shoe.RunningCount, left));
@@ -392,17 +439,31 @@ void Table::CountingSystemChanged() {
                 retag(card);
         line = 3;
         int32_t seen = 0;
+        int seenCards = 0;
         if (Deck) {
             for (const CardPtr& card : Deck->cards())
                 retag(card);
             for (const CardPtr& card : Deck->dealtCards()) {
                 retag(card);
-                if (card->FACEUP) seen += card->Count;
+                if (card->FACEUP) {
+                    seen += card->Count;
+                    ++seenCards;
+                }
             }
         }
         line = 4;
         Shoe.RunningCount = on ? Shoe.StartCount + seen : 0;
-        if (on && GameInProgress && Deck) UpdateCurrentCount();
+        if (on && GameInProgress && Deck) {
+            UpdateCurrentCount();
+            // The count jumps at once to the value of the cards already seen; without a word that looks
+            // like a fault.
+            if (seenCards > 0 && !TestPlay)
+                Advise(
+                    seenCards == 1
+                        ? QStringLiteral("Counted the 1 card already dealt from this shoe.")
+                        : QStringLiteral("Counted the %1 cards already dealt from this shoe.").arg(seenCards),
+                    QStringLiteral("Hint"));
+        }
     });
 }
 

@@ -19,6 +19,7 @@
 #include "cards/Hands.h"
 #include "cards/ShoeState.h"
 #include "players/PlayerRecord.h"
+#include "table/PracticeDeal.h"
 #include "table/TableKey.h"
 #include "table/TableView.h"
 #include "training/strategy/PlaySituation.h"
@@ -96,6 +97,12 @@ public:
 
     // ---------------------------------------------------------------- game and round
     void NewGame();
+    // What the advice box says after New Game until the game's first bet lands on the felt, and once it
+    // has landed until the cards are dealt: a new player sees "Bets Please..." and would not know how.
+    static QString FirstBetHint();
+    static QString FirstDealHint();
+    // The advice box explains the game's first bet (until its cards are dealt).
+    bool ExplainingFirstBet() const { return firstBet_ != FirstBet::Done; }
     void NewHand();
     bool ValidateHand();
     // Whether a conditional move code ("Ds", "Dh", "Ps", "Ph", "Rs", "Rh") can be carried out now.
@@ -131,7 +138,8 @@ public:
     void SideBet_Up();
     void SideBet_Down();
     void SideBet_Handle();
-    void SideBetReset();
+    // keepResult: a side bet decided in the round just ended stays shown (the end of a round).
+    void SideBetReset(bool keepResult = false);
     // A release on the Over (over = true) or Under box of the Over/Under panel.
     void OverUnderBoxClicked(bool over, bool leftButton);
     // The keys "O" and "U": choose Over or Under without changing the stake.
@@ -196,6 +204,15 @@ public:
     void StartTestPlay(std::function<void(const QString&)> log);
     void StopTestPlay();
 
+    // ---------------------------------------------------------------- practice rounds
+    // The kind of round the next deals make: Off plays for real; any other mode deals the player's first
+    // two cards to it from a practice shoe, for play money (see PracticeDeal.h). weakest: the cells a
+    // "My weakest hands" round chooses among.
+    void SetPractice(practice::Mode mode, const QList<players::MistakeCell>& weakest = {});
+    practice::Mode practiceMode() const { return practiceMode_; }
+    // A practice round is being played now.
+    bool PracticeRound() const { return static_cast<bool>(practiceRound_); }
+
     // ---------------------------------------------------------------- closing the window
     // Whether the window may close now; asks about a hand in play and gives back an unplayed bet.
     bool QueryUnload();
@@ -205,8 +222,13 @@ public:
     // Writes what the statistics and money of the player at the table hold to the profile now. The table
     // does so itself at the end of each round, on a player switch (NewGame) and when closing; between
     // those, the bets and side bets placed live in memory. A dialog that reads or writes the profile
-    // itself calls this first.
-    void SavePlayerRecord();
+    // itself calls this first. Between rounds the chips on the felt are counted in the balance saved, as
+    // they are when the window closes: a profile read after a kill holds all the player's money. False
+    // when the profile could not be written (a full disk): the record keeps every result in memory and
+    // the next save that succeeds writes them all.
+    // During a round nothing is written (the round's end writes it) unless midRound: closing the window
+    // on a hand given up writes the record as it stands.
+    bool SavePlayerRecord(bool midRound = false);
     // The record of the current player when the table holds it (none without a player, or while the money
     // at the table is still a player's switched away from): a dialog keeping records of its own in the
     // profile reads and writes them through it, so neither write undoes the other.
@@ -292,6 +314,25 @@ private:
     // followed by the write of a finished round's record.
     bool Run(const char* place, const std::function<void(int& line)>& body);
 
+    // ---- practice rounds (TablePractice.cpp)
+    struct PracticeRoundState {
+        std::unique_ptr<cDeck> realDeck;
+        ShoeState realShoe;
+        int64_t moneyAtTable = 0; // TableBalance + MoneyOnFelt()
+        int32_t tableBalance = 0, bank = 0, stake = 0, sideBetPayout = 0;
+        int32_t wins = 0, losses = 0, pushes = 0;
+    };
+    std::unique_ptr<PracticeRoundState> practiceRound_;
+    practice::Mode practiceMode_ = practice::Mode::Off;
+    QList<players::MistakeCell> practiceWeakest_;
+    std::unique_ptr<DeckView> practiceView_;
+    // After a round is validated: with a practice mode on, the real shoe and the money are put aside.
+    void BeginPracticeRound();
+    // The player's two cards and the dealer's up-card of a practice round.
+    void DealPracticeStart(int shortDelay);
+    // The round is over (or given up): the real shoe, its count, the money and the counters come back.
+    void EndPracticeRound();
+
     // ---- helpers of the round
     bool Ask(const QString& title, const QString& text);
     void Advise(const QString& text, const QString& kind = QStringLiteral("Announce"));
@@ -349,6 +390,15 @@ private:
     bool superSevensPaid_ = false;
     bool overUnderSettled_ = false;
     int overUnderSum_ = 0;
+    // The decided side bet still shows its result and amount on the panel (until the next deal or a new
+    // side bet).
+    bool sideBetResultShown_ = false;
+    void ClearSideBetResult();
+    // How far the first bet of this game is: the hint in the advice box follows it.
+    enum class FirstBet { Done, NotPlaced, NotDealt };
+    FirstBet firstBet_ = FirstBet::Done;
+    void FirstBetLanded();
+    void FirstDealMade();
     // The profile the money at the table belongs to: bound when a game starts, so a bet still on the felt
     // when the player is switched goes back to the player it came from, not to the new one.
     std::optional<players::PlayerRecord> moneyProfile_;
@@ -362,8 +412,22 @@ private:
     int32_t runningCountAside_ = 0;
     // The player's balance after each round goes to the history beside the profile; the first round of a
     // game opens a session there.
+    // It is appended only once the profile holding the same round is written, so a kill leaves the
+    // history at most one round behind the profile, never ahead of it; a new game brings a history left
+    // behind up to the profile's balance.
     void RecordBalanceHistory();
+    void AppendPendingHistory();
+    void ReconcileBalanceHistory();
+    std::optional<int64_t> historyPending_;
     bool historySessionPending_ = true;
+    // The player's whole money: the bank, and between rounds the chips on the felt.
+    int64_t WholeMoney() const;
+    // BankBalance is the money profile's: a game took it from that profile (before that, and for a
+    // profile just bound, the table's figures are no one's and are not saved over it).
+    bool moneyFromProfile_ = false;
+    int64_t LargestWin(int64_t bet) const;
+    // Why the round may not be dealt because its win could not be added to the money; "" when it may.
+    QString WinTooLargeText() const;
     // Public operations running (nested calls count); closing the window waits until none is.
     int busy_ = 0;
 };

@@ -3,9 +3,12 @@
 #include "table/Table.h"
 
 #include "common/FeltLayout.h"
+#include "files/SafeWrite.h"
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 #include "training/strategy/Advisor.h"
+
+#include <QFileInfo>
 
 // ------------------------------------------------------------------------------------------ the bet
 
@@ -64,6 +67,7 @@ void Table::PlaceBet() {
             TakeMoney(BetChips->TotalValue());
             UpdatePlayerStats(players::StatsMoneyMoved, false);
             BetCommitted = true;
+            if (BetChips->TotalValue() > 0) FirstBetLanded();
         }
         line = 6;
         ShowBalance();
@@ -198,7 +202,10 @@ int Table::HotKeyDown(TableKey key, bool shift) {
     int pressed = 0;
     Run("frmMain.HotKeyDown.HotKeyDown", [&](int& line) {
         line = 1;
-        Advise(QStringLiteral("Good Luck..."));
+        // A key wishes luck, except while the game's first bet is still being explained.
+        Advise(firstBet_ == FirstBet::NotPlaced  ? FirstBetHint()
+               : firstBet_ == FirstBet::NotDealt ? FirstDealHint()
+                                                 : QStringLiteral("Good Luck..."));
         line = 2;
         if (DealerPlaying) return;
         line = 3;
@@ -309,6 +316,12 @@ bool Table::QueryUnload() {
     bool mayClose = true;
     Run("frmMain.Form_Unload", [&](int& line) {
         line = 1;
+        // A practice round is given up without a question: its money is play money, and the real bet it
+        // was dealt for goes back to the player before the profile is written.
+        if (PracticeRound()) {
+            EndPracticeRound();
+            HandInPlay = false;
+        }
         if (HandInPlay && settings_.HasCurrentPlayer()) {
             const bool no =
                 !Ask(QStringLiteral("Attention"),
@@ -318,7 +331,8 @@ bool Table::QueryUnload() {
                 mayClose = false;
                 return;
             }
-            if (players::PlayerRecord* record = MoneyProfile()) {
+            // A practice round's hands were never counted.
+            if (players::PlayerRecord* record = PracticeRound() ? nullptr : MoneyProfile()) {
                 record->stats().Hands -= Hands ? Hands->Count() : 0;
                 record->Changed();
             }
@@ -333,6 +347,17 @@ bool Table::QueryUnload() {
         line = 3;
         view_->StopMusic();
     });
-    if (mayClose) SavePlayerRecord();
+    if (mayClose && !SavePlayerRecord(true) && !TestPlay) {
+        // Closing drops what the record holds in memory: the player decides.
+        const files::WriteFailure failure = files::LastWriteFailure();
+        const players::PlayerRecord* record = MoneyProfile();
+        const QString name = record ? QFileInfo(record->path()).completeBaseName() : QString();
+        const bool full =
+            record && failure.diskFull() && QFileInfo(failure.path) == QFileInfo(record->path());
+        mayClose = Ask(QStringLiteral("Attention"),
+                       QStringLiteral("The record of %1 could not be saved%2.\nIf you close now, the results "
+                                      "since its last save are lost.\nClose anyway?")
+                           .arg(name, full ? QStringLiteral(": the disk is full") : QString()));
+    }
     return mayClose;
 }

@@ -14,8 +14,14 @@ void Table::BankChanging() {
     RemoveBetPlayed();
     SideBetReset();
     // The bank works on the files: they get all the record holds, and the record reads them again after.
-    SavePlayerRecord();
-    if (moneyProfile_) moneyProfile_->Forget();
+    // A record that could not be written (a full disk) is kept: reading the file again would drop the
+    // results it holds.
+    if (SavePlayerRecord() && moneyProfile_) {
+        moneyProfile_->Forget();
+        // The bank may now change the file: until the table's money goes into the record again (the
+        // next result, or a new game reading the file) it is not saved over what the bank wrote.
+        moneyFromProfile_ = false;
+    }
 }
 
 // HouseRulesChanged is with the side bets, the one thing of a round between rounds that the rules decide.

@@ -7,6 +7,8 @@
 #include "players/PlayerProfile.h"
 #include "settings/Settings.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kAttention = QStringLiteral("Attention");
@@ -15,6 +17,27 @@ const QString kAttention = QStringLiteral("Attention");
 
 // ------------------------------------------------------------------------------------------ NewGame
 
+QString Table::FirstBetHint() {
+    return QStringLiteral("To bet, click the chips below (a right click takes one off) or press + and -, "
+                          "then click the betting circle or press B. Then Hit (or H) deals.");
+}
+
+QString Table::FirstDealHint() {
+    return QStringLiteral("Your bet is on the felt. Click Hit or press H to deal.");
+}
+
+void Table::FirstBetLanded() {
+    if (firstBet_ != FirstBet::NotPlaced) return;
+    firstBet_ = FirstBet::NotDealt;
+    Advise(FirstDealHint(), QStringLiteral("Hint"));
+}
+
+void Table::FirstDealMade() {
+    if (firstBet_ == FirstBet::Done) return;
+    firstBet_ = FirstBet::Done;
+    view_->ClearAdvice();
+}
+
 void Table::NewGame() {
     Run("frmMain.NewGame", [&](int& line) {
         line = 1;
@@ -22,7 +45,8 @@ void Table::NewGame() {
 
         line = 2;
         if (HandInPlay) {
-            if (settings_.HasCurrentPlayer() && !PlayerChanged) {
+            // A practice round is played for play money: giving it up loses nothing, so nothing is asked.
+            if (settings_.HasCurrentPlayer() && !PlayerChanged && !PracticeRound()) {
                 const bool finish =
                     !TestPlay &&
                     Ask(kAttention, QStringLiteral("If you don't finish playing this hand you will "
@@ -40,7 +64,9 @@ void Table::NewGame() {
         }
 
         line = 3;
+        EndPracticeRound();
         PlayerChanged = false;
+        firstBet_ = FirstBet::Done;
         Deck.reset();
         DealerHand = std::make_shared<cHand>(this);
         PlayerHand = std::make_shared<cHand>(this);
@@ -73,12 +99,19 @@ void Table::NewGame() {
 
         line = 7;
         // From here on the money at the table is the new game's: it belongs to the current player.
-        SavePlayerRecord();
+        const bool saved = SavePlayerRecord();
+        // The same player's record that could not be written (a full disk) stays as it is: it holds the
+        // results the file does not, and the game goes on from them.
+        const bool keepRecord = !saved && moneyProfile_ && settings_.PlayerFile &&
+                                QFileInfo(settings_.PlayerFile->path()) == QFileInfo(moneyProfile_->path());
         QString profileKeptAs;
-        if (settings_.HasCurrentPlayer())
-            profileKeptAs = players::SetAsideUnreadableProfile(settings_.PlayerFile->path());
-        moneyProfile_.reset();
-        if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
+        if (!keepRecord) {
+            if (settings_.HasCurrentPlayer())
+                profileKeptAs = players::SetAsideUnreadableProfile(settings_.PlayerFile->path());
+            moneyProfile_.reset();
+            moneyFromProfile_ = false;
+            if (settings_.PlayerFile) moneyProfile_.emplace(settings_.PlayerFile->path());
+        }
         profileUnreadable_ = false;
         historySessionPending_ = true;
         if (!settings_.HasCurrentPlayer()) {
@@ -97,7 +130,13 @@ void Table::NewGame() {
             BankBalance = 100;
             view_->UpdateGambler(QStringLiteral("None"));
         } else {
-            const players::ProfileMoney money = players::ReadProfileMoney(*settings_.PlayerFile);
+            players::ProfileMoney money = players::ReadProfileMoney(*settings_.PlayerFile);
+            if (keepRecord) {
+                const players::PlayerStatsValues& held = moneyProfile_->stats();
+                money.CurrentBalance = held.CurrentBalance;
+                money.CurrentStake = held.CurrentStake;
+                money.unreadable.clear();
+            }
             profileUnreadable_ = money.unreadable.contains(QStringLiteral("CurrentBalance"));
             if (profileUnreadable_) {
                 // Guessing a balance would write a made-up amount over the player's money at the next
@@ -116,6 +155,10 @@ void Table::NewGame() {
             }
             CurrentStake = money.CurrentStake;
             BankBalance = money.CurrentBalance;
+            moneyFromProfile_ = true;
+            // A kill after the profile's last save and before its history line leaves the history a
+            // round behind: it is brought to the balance the game starts from.
+            ReconcileBalanceHistory();
             if (BankBalance < CurrentStake) CurrentStake = BankBalance;
             if (CurrentStake <= 0) {
                 TableBalance = 0;
@@ -153,22 +196,32 @@ void Table::NewGame() {
         UpdateCurrentCount(Shoe.StartCount);
 
         line = 11;
+        QString greeting;
         if (FirstGame) {
             const QString name =
                 settings_.HasCurrentPlayer()
                     ? settings_.PlayerFile->GetSetting(players::kSection, QStringLiteral("Name"), "None")
                     : QStringLiteral("None");
             if (name != QStringLiteral("None")) {
-                Advise(QStringLiteral("Good Luck ") + name + QStringLiteral(".|Welcome, ") + name +
-                           QStringLiteral("!"),
-                       QStringLiteral("Greet"));
+                greeting = QStringLiteral("Good Luck ") + name + QStringLiteral(".|Welcome, ") + name +
+                           QStringLiteral("!");
             } else {
                 const QString title = err::ProgramTitle();
-                Advise(QStringLiteral("Good Luck Playing ") + title + QStringLiteral(".|Welcome to ") +
-                           title + QStringLiteral(".|Good Luck!|Have Fun!"),
-                       QStringLiteral("Greet"));
+                greeting = QStringLiteral("Good Luck Playing ") + title + QStringLiteral(".|Welcome to ") +
+                           title + QStringLiteral(".|Good Luck!|Have Fun!");
             }
             FirstGame = false;
+        }
+        if (TableBalance > 0) {
+            // Every alternative of the greeting carries the hint, whichever of them is shown.
+            firstBet_ = FirstBet::NotPlaced;
+            QStringList parts =
+                greeting.isEmpty() ? QStringList{QString()} : greeting.split(QLatin1Char('|'));
+            for (QString& part : parts)
+                part = part.isEmpty() ? FirstBetHint() : part + QStringLiteral("\n\n") + FirstBetHint();
+            Advise(parts.join(QLatin1Char('|')), QStringLiteral("Greet"));
+        } else if (!greeting.isEmpty()) {
+            Advise(greeting, QStringLiteral("Greet"));
         }
 
         line = 12;

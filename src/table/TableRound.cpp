@@ -12,6 +12,8 @@
 #include "settings/TrainingFiles.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -83,6 +85,7 @@ void Table::NewHand() {
         }
         dealt = true;
         roundToSave_ = true;
+        BeginPracticeRound(); // a practice round deals from a shoe of its own, for play money
     });
 
     if (dealt) {
@@ -92,10 +95,14 @@ void Table::NewHand() {
             DealerHand = std::make_shared<cHand>(this);
             PlayerHand = Hands->Add();
             view_->ShowHandTotals(settings_.ShowHandTotals != 0);
+            ClearSideBetResult();
+            FirstDealMade();
         });
         step(8, [&] {
             const int shortDelay = settings_.DealDelayShort;
-            if (settings_.ToughHands) {
+            if (PracticeRound()) {
+                DealPracticeStart(shortDelay);
+            } else if (settings_.ToughHands) {
                 const auto take = [&](const HandPtr& hand, const CardPtr& card, const QString& prefix) {
                     if (!card) return;
                     hand->Add(card);
@@ -294,6 +301,7 @@ bool Table::ValidateHand() {
         line = 2;
         if (!BetCommitted && (!chips || !BetOnTable)) {
             Status(QStringLiteral("Bets Please..."));
+            if (firstBet_ == FirstBet::NotPlaced) Advise(FirstBetHint(), QStringLiteral("Hint"));
             return;
         }
         line = 3;
@@ -313,9 +321,44 @@ bool Table::ValidateHand() {
             Tell(QStringLiteral("Your side bet can't be greater than your regular bet."));
             return;
         }
+        line = 6;
+        if (const QString refusal = WinTooLargeText(); !refusal.isEmpty()) {
+            Tell(refusal);
+            return;
+        }
         ok = true;
     });
     return ok;
+}
+
+// The most a round can add to the player's money with this bet: every hand the rules let a split make,
+// each doubled and won, the insurance won, and the side bet's largest payout.
+int64_t Table::LargestWin(int64_t bet) const {
+    const int64_t hands = std::clamp<int64_t>(int64_t{settings_.NumSplits} + 1, 1, 16);
+    const int64_t side = SideBet > 0 ? std::max<int64_t>(SideBet, 5100) : 0;
+    return bet * 2 * hands + bet + side;
+}
+
+// Money is kept in 32 bits: a bank so near the top that this round's win could not be added is stopped
+// before the deal, while no money has moved yet, instead of failing halfway through the settlement.
+QString Table::WinTooLargeText() const {
+    constexpr int64_t kTop = std::numeric_limits<int32_t>::max();
+    // Asked as the round starts: the bet is still the chips on the felt, not yet the hands' stakes.
+    const int64_t felt = MoneyOnFelt();
+    const int64_t held = std::max(int64_t{BankBalance} + felt, int64_t{TableBalance} + felt);
+    if (held + LargestWin(Bet) <= kTop) return QString();
+    const int64_t hands = std::clamp<int64_t>(int64_t{settings_.NumSplits} + 1, 1, 16);
+    const int64_t room = kTop - held - (LargestWin(0));
+    const int64_t largestBet = room > 0 ? room / (2 * hands + 1) : 0;
+    const QString bank = CurrencyText(static_cast<int32_t>(std::min(held, kTop)));
+    const QString top = CurrencyText(static_cast<int32_t>(kTop));
+    if (largestBet >= settings_.TableMin)
+        return QStringLiteral("A win this round could not be added to your bank of %1: the table counts "
+                              "money up to %2.\nPlease lower your bet to %3 or less.")
+            .arg(bank, top, CurrencyText(static_cast<int32_t>(largestBet)));
+    return QStringLiteral("Your bank of %1 is as much as the table can count (up to %2), so no win "
+                          "could be added to it.\nPlease play as another player (File \\ Bank & Players).")
+        .arg(bank, top);
 }
 
 bool Table::PlayPossible(const QString& move) {
@@ -384,6 +427,8 @@ void Table::ResetFelt(bool clear) {
             DealerHand = std::make_shared<cHand>(this);
             RedrawFelt = true;
             view_->ClearFelt();
+            // Totals of cards no longer on the felt would read as the table's state.
+            view_->ShowHandTotals(false);
             if (Shoe.CardOverChipArea) {
                 view_->ClearChipArea();
                 Shoe.CardOverChipArea = false;
@@ -418,7 +463,7 @@ void Table::FinishRound(bool keepChips) {
                 ShowBalance();
             }
         }
-        SideBetReset();
+        SideBetReset(true);
         line = 3;
         if (!LetItRide() && !keepChips && !HandInPlay) {
             RemoveBetPlayed();
@@ -435,7 +480,10 @@ void Table::FinishRound(bool keepChips) {
             view_->UpdateBetLabel(Bet);
         }
         line = 4;
-        RecordBalanceHistory();
+        if (!PracticeRound())
+            RecordBalanceHistory();
+        else if (!HandInPlay)
+            EndPracticeRound();
     });
 }
 

@@ -17,6 +17,7 @@ void Table::SideBet_Up() {
     Run("frmMain.SideBet_Up", [&](int& line) {
         line = 1;
         if (!GameInProgress || HandInPlay) return;
+        ClearSideBetResult();
         if (settings_.sideBetRule() == config::SideBetRule::SuperSevens) {
             line = 2;
             if (SideBet != 1 && TableBalance >= 1) {
@@ -58,6 +59,7 @@ void Table::SideBet_Down() {
     Run("frmMain.SideBet_Down", [&](int& line) {
         line = 1;
         if (!GameInProgress || HandInPlay) return;
+        ClearSideBetResult();
         if (settings_.sideBetRule() == config::SideBetRule::SuperSevens) {
             line = 2;
             if (SideBet != 0) {
@@ -91,6 +93,7 @@ void Table::SideBet_Down() {
 
 void Table::OverUnderBoxClicked(bool over, bool leftButton) {
     if (!GameInProgress || HandInPlay) return;
+    ClearSideBetResult();
     const QString choice = over ? QStringLiteral("1") : QStringLiteral("2");
     const bool wasShown = OverUnderMarkerShown;
     const QString wasChoice = OverUnderChoice;
@@ -106,6 +109,7 @@ void Table::OverUnderBoxClicked(bool over, bool leftButton) {
 
 void Table::ChooseOverUnder(bool over) {
     if (settings_.sideBetRule() != config::SideBetRule::OverUnder) return;
+    ClearSideBetResult();
     OverUnderChoice = over ? QStringLiteral("1") : QStringLiteral("2");
     OverUnderMarkerShown = true;
     view_->ShowOverUnderMarker(true, 82, over ? 8 : 35);
@@ -208,7 +212,7 @@ void Table::SideBet_Handle() {
     });
 }
 
-void Table::SideBetReset() {
+void Table::SideBetReset(bool keepResult) {
     // A stake placed for a round that was never dealt goes back; one whose cards were dealt has been
     // decided and paid already.
     if (SideBet > 0 && !sideBetDealt_) {
@@ -216,6 +220,9 @@ void Table::SideBetReset() {
         UpdatePlayerStats(players::StatsMoneyMoved, false);
         ShowBalance();
     }
+    // A side bet decided this round keeps its result and amount in view until the next deal, as the
+    // round's own result does; the panel would otherwise reset before the player could read it.
+    const bool decided = sideBetDealt_ && (overUnderSettled_ || superSevensPairSettled_);
     SideBet = 0;
     sideBetDealt_ = false;
     superSevensPairSettled_ = false;
@@ -224,8 +231,19 @@ void Table::SideBetReset() {
     overUnderSettled_ = false;
     overUnderSum_ = 0;
     OverUnderMarkerShown = false;
-    view_->ShowOverUnderMarker(false, 0, 0);
-    view_->UpdateSideBetStake(0);
+    if (keepResult && decided) {
+        sideBetResultShown_ = true;
+        return;
+    }
+    sideBetResultShown_ = true;
+    ClearSideBetResult();
+}
+
+void Table::ClearSideBetResult() {
+    if (!sideBetResultShown_) return;
+    sideBetResultShown_ = false;
+    view_->ShowOverUnderMarker(OverUnderMarkerShown, 83, OverUnderChoice == QStringLiteral("1") ? 18 : 65);
+    view_->UpdateSideBetStake(SideBet);
     view_->ShowSideBetResult(false, false);
 }
 

@@ -61,6 +61,8 @@ public:
     virtual void UpdateGambler(const QString& name) { (void)name; }
     // The word after "Training:": "Off", "Basic", "Basic/Counting", "Counting" or "Error Logging".
     virtual void UpdateTrainingMode(const QString& text) { (void)text; }
+    // The status panel marks practice rounds: the practice mode's caption, or "" when playing for real.
+    virtual void ShowPractice(const QString& caption) { (void)caption; }
     // The total labels, complete ("Player: 7/17", "Dealer: 10", or " - " for both).
     virtual void UpdateHandTotals(const QString& player, const QString& dealer) {
         (void)player, (void)dealer;
@@ -91,6 +93,8 @@ public:
     virtual void ShowTableMessage(const QString& text, const QString& kind, bool adviceBox) {
         (void)text, (void)kind, (void)adviceBox;
     }
+    // The advice box goes blank (a hint that no longer applies).
+    virtual void ClearAdvice() {}
     // A notice the player can switch off ("Don't Show This Message Again."); number 5 = no current player.
     virtual void ShowOptionalMessage(const QString& text, int number) { (void)text, (void)number; }
     // A question box with Yes and No; true for Yes.
@@ -110,6 +114,8 @@ public:
         (void)randomTrack, (void)musicFile;
     }
     virtual void StopMusic() {}
-    // The blocking wait between dealt cards; the window keeps painting meanwhile but takes no input.
+    // The wait between dealt cards: play goes on from here after ms. The window answers the player
+    // meanwhile and may cut the wait short (a key pressed mid-deal); it never starts another operation of
+    // the table before this one has returned.
     virtual void Pause(int ms) { (void)ms; }
 };

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QSaveFile>
+
+#include "files/SafeWrite.h"
 #include <algorithm>
 
 namespace {
@@ -182,7 +184,7 @@ void TestPlayRun::Stop(StopReason reason) {
     log(QStringLiteral("Hands = ") + QString::number(handsSettled_));
     log(QStringLiteral("Ending Balance = ") + QString::number(table_.tableBalance()));
     if (!file_) return;
-    if (file_->commit()) {
+    if (files::CommitChecked(*file_)) {
         logSaved_ = true;
     } else {
         error_ = QStringLiteral("The test log %1 can't be written (%2).").arg(logPath_, file_->errorString());

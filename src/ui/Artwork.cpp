@@ -2,7 +2,9 @@
 
 #include "ui/Artwork.h"
 
+#include "files/SafeWrite.h"
 #include "ui/ArtCommon.h"
+#include "ui/PaintedIcon.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -98,7 +100,8 @@ void ToDisk(const QString& path, const QPixmap& pixmap) {
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
     for (int y = 0; y < image.height(); ++y)
         file.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
-    file.commit();
+    // A cache file: a failure only means the picture is painted again next time.
+    files::CommitChecked(file);
 }
 
 } // namespace
@@ -333,9 +336,8 @@ QIcon Artwork::icon(const QString& key) {
     if (!IconKeys().contains(key)) return {};
     auto it = icons_.constFind(key);
     if (it != icons_.constEnd()) return *it;
-    QIcon icon;
-    for (qreal dpr : {1.0, 2.0})
-        icon.addPixmap(art::Paint(QSize(16, 16), dpr, [&key](QPainter& p) { paintIcon(p, key); }));
+    // Painted when a menu first shows it, at that screen's pixel ratio only.
+    const QIcon icon = PaintedIcon([key](QPainter& p) { paintIcon(p, key); });
     icons_.insert(key, icon);
     return icon;
 }

@@ -2,8 +2,8 @@
 
 #include "common/FeltLayout.h"
 #include "ui/PicturePanel.h"
+#include "ui/RoundSteps.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
@@ -100,6 +100,20 @@ QPixmap CardImages::facePixmap(int cardNumber, qreal dpr) {
     return pixmap;
 }
 
+bool CardImages::PrepareNextFace(qreal dpr) {
+    if (!renderer_) return false;
+    if (!cache_.contains(QStringLiteral("b%1@%2").arg(currentBack_).arg(dpr))) {
+        backPixmap(currentBack_, dpr);
+        return true;
+    }
+    for (int card = 1; card <= 52; ++card) {
+        if (cache_.contains(QStringLiteral("f%1@%2").arg(card).arg(dpr))) continue;
+        facePixmap(card, dpr);
+        return true;
+    }
+    return false;
+}
+
 QPixmap CardImages::backPixmap(int back, qreal dpr) {
     back = (back >= 1 && back <= 6) ? back : 6;
     const QString key = QStringLiteral("b%1@%2").arg(back).arg(dpr);
@@ -123,29 +137,30 @@ void CardImages::DrawCard(PicturePanel* window, int cardNumber, int x, int y) {
         window->drawPixmap(QPointF(x, y), pixmapFor(cardNumber, window->renderRatio()), true);
 }
 
-void CardImages::DealCard(PicturePanel* window, int cardNumber, int x, int y) {
+void CardImages::DealCard(PicturePanel* window, int cardNumber, int x, int y, RoundSteps* steps) {
     if (!window || cardNumber < 1 || cardNumber > 52) return;
     const QPixmap pixmap = pixmapFor(cardNumber, window->renderRatio());
     const QPointF target(x, y);
-    if (dealAnimationMs_ <= 0 || !window->isVisible()) {
+    if (dealAnimationMs_ <= 0 || !window->isVisible() || !steps || !steps->canWait()) {
         window->drawPixmap(target, pixmap, true);
         return;
     }
     const int index = window->drawPixmap(kShoeMouth, pixmap, true);
-    // The deal is a blocking step of play: the card glides while the table repaints, and input waits
-    // until the animation ends the local loop.
+    // The card glides while the window goes on answering; the operation that dealt it carries on when
+    // the glide has ended (or at once, at its end, when the operation is finished early).
     QPointer<PicturePanel> panel(window);
-    QVariantAnimation glide;
-    glide.setStartValue(kShoeMouth);
-    glide.setEndValue(target);
-    glide.setDuration(dealAnimationMs_);
-    glide.setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(&glide, &QVariantAnimation::valueChanged, [&](const QVariant& at) {
+    auto* glide = new QVariantAnimation(window);
+    glide->setStartValue(kShoeMouth);
+    glide->setEndValue(target);
+    glide->setDuration(dealAnimationMs_);
+    glide->setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(glide, &QVariantAnimation::valueChanged, window, [panel, index](const QVariant& at) {
         if (panel) panel->moveItem(index, at.toPointF());
     });
-    QEventLoop loop;
-    QObject::connect(&glide, &QVariantAnimation::finished, &loop, &QEventLoop::quit);
-    glide.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (panel) panel->moveItem(index, target);
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
+    const auto land = [panel, index, target] {
+        if (panel) panel->moveItem(index, target);
+    };
+    steps->waitFor(glide, land);
+    land();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class PicturePanel;
+class RoundSteps;
 class QSvgRenderer;
 
 class CardImages {
@@ -40,8 +41,9 @@ public:
     void DrawBack(PicturePanel* window, int back, int x, int y);
     void SetCardStatus(int cardNumber, int faceUp);
     int CardStatus(int cardNumber) const;
-    // A newly dealt card slides in from the shoe at the top right and comes to rest at (x, y).
-    void DealCard(PicturePanel* window, int cardNumber, int x, int y);
+    // A newly dealt card slides in from the shoe at the top right and comes to rest at (x, y). The glide is
+    // a wait of the table's operation under way (steps); without one that can wait the card lands at once.
+    void DealCard(PicturePanel* window, int cardNumber, int x, int y, RoundSteps* steps = nullptr);
     void DrawCard(PicturePanel* window, int cardNumber, int x, int y);
 
     // How long a dealt card takes to slide in; 0 draws it at once.
@@ -52,6 +54,10 @@ public:
 
     // Pictures at the given device pixel ratio, cached.
     QPixmap facePixmap(int cardNumber, qreal dpr);
+    // Paints the next picture not yet cached at dpr (the current back, then the faces), for idle time: one
+    // painted during a deal would hold the window for a moment. False once all are cached (or there is no
+    // deck).
+    bool PrepareNextFace(qreal dpr);
     QPixmap backPixmap(int back, qreal dpr);
 
     // The SVG element of a card number: "club_1" .. "spade_king"; "" outside 1..52.

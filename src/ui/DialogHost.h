@@ -11,6 +11,7 @@
 
 struct Settings;
 class Table;
+class TrainingExtras;
 class QWidget;
 class VolumeControl;
 
@@ -69,6 +70,9 @@ public:
         (void)musicFile;
     }
     virtual void StopMusic() {}
+    // The player's mistake record, the index plays and practice rounds of the table; null when the
+    // window has none attached (the dialogs then leave out what needs them).
+    virtual TrainingExtras* Extras() { return nullptr; }
     // The system speaker volume; null when there is no mixer.
     virtual VolumeControl* Volume() { return nullptr; }
     // A play set was put in use: every setting is loaded afresh from what the main settings file names.

@@ -1,9 +1,12 @@
 #include "ui/PicturePanel.h"
 
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 PicturePanel::PicturePanel(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -13,22 +16,26 @@ PicturePanel::PicturePanel(const QString& name, QWidget* parent) : QWidget(paren
 
 void PicturePanel::setPicture(const QPixmap& picture, bool resizeToPicture) {
     picture_ = picture;
+    base_ = QPixmap();
     if (resizeToPicture && !picture.isNull()) resize(picture.deviceIndependentSize().toSize());
     update();
 }
 
 void PicturePanel::setTile(const QPixmap& tile) {
     tile_ = tile;
+    base_ = QPixmap();
     update();
 }
 
 void PicturePanel::setBackgroundColor(const QColor& color) {
     background_ = color;
+    base_ = QPixmap();
     update();
 }
 
 void PicturePanel::setUnderlay(std::function<void(QPainter&, const QRect&)> painter) {
     underlay_ = std::move(painter);
+    base_ = QPixmap();
     update();
 }
 
@@ -104,24 +111,47 @@ void PicturePanel::setLayer(const QString& name, const QList<Item>& items) {
     update();
 }
 
-void PicturePanel::paintItem(QPainter& painter, const Item& item) {
+namespace {
+
+// A point on whole device pixels: a picture drawn there is a plain copy, not a resampling.
+QPointF Snapped(const QPointF& pos, qreal ratio) {
+    return QPointF(std::round(pos.x() * ratio) / ratio, std::round(pos.y() * ratio) / ratio);
+}
+
+// The soft shadow under a card of the given size, painted once per size and ratio.
+const QPixmap& CardShadow(const QSizeF& size, qreal ratio) {
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(ratio);
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QImage image((QSizeF(size.width() + 4, size.height() + 5) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        for (int i = 3; i >= 1; --i) {
+            p.setBrush(QColor(0, 0, 0, 28));
+            p.drawRoundedRect(QRectF(QPointF(i * 0.7, i * 0.9), size), 4 + i, 4 + i);
+        }
+    }
+    return *cache.insert(key, QPixmap::fromImage(image));
+}
+
+} // namespace
+
+void PicturePanel::paintItem(QPainter& painter, const Item& item, qreal ratio) {
     switch (item.kind) {
     case Item::Pixmap: {
-        if (item.shadow) {
-            // A card lies on cloth: a soft, slightly offset shadow gives it thickness.
-            const QSizeF size = item.pixmap.deviceIndependentSize();
-            painter.save();
-            painter.setPen(Qt::NoPen);
-            for (int i = 3; i >= 1; --i) {
-                painter.setBrush(QColor(0, 0, 0, 28));
-                painter.drawRoundedRect(QRectF(item.pos + QPointF(i * 0.7, i * 0.9), size), 4 + i, 4 + i);
-            }
-            painter.restore();
-        }
+        const QPointF at = Snapped(item.pos, ratio);
+        // A card lies on cloth: a soft, slightly offset shadow gives it thickness.
+        if (item.shadow) painter.drawPixmap(at, CardShadow(item.pixmap.deviceIndependentSize(), ratio));
         if (item.source.isEmpty())
-            painter.drawPixmap(item.pos, item.pixmap);
+            painter.drawPixmap(at, item.pixmap);
         else
-            painter.drawPixmap(QRectF(item.pos, item.source.size()), item.pixmap,
+            painter.drawPixmap(QRectF(at, item.source.size()), item.pixmap,
                                QRectF(item.source.topLeft() * item.pixmap.devicePixelRatio(),
                                       item.source.size() * item.pixmap.devicePixelRatio()));
         break;
@@ -131,6 +161,7 @@ void PicturePanel::paintItem(QPainter& painter, const Item& item) {
         break;
     case Item::RoundRect:
         painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(item.color);
         painter.drawRoundedRect(item.rect, 5, 5);
@@ -138,6 +169,7 @@ void PicturePanel::paintItem(QPainter& painter, const Item& item) {
         break;
     case Item::Text:
         painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setFont(item.font);
         painter.setPen(item.color);
         painter.drawText(item.rect, Qt::AlignCenter, item.text);
@@ -146,26 +178,53 @@ void PicturePanel::paintItem(QPainter& painter, const Item& item) {
     }
 }
 
+const QPixmap& PicturePanel::base(qreal ratio) {
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!base_.isNull() && base_.size() == pixels && base_.devicePixelRatio() == ratio) return base_;
+    base_ = QPixmap();
+    baseEmpty_ = !background_.isValid() && tile_.isNull() && !underlay_ && picture_.isNull();
+    if (baseEmpty_ || pixels.isEmpty()) return base_;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (background_.isValid()) painter.fillRect(rect(), background_);
+        if (!tile_.isNull()) {
+            // Column by column from the top-left corner, each tile at its natural size.
+            const QSizeF t = tile_.deviceIndependentSize();
+            if (t.width() >= 1 && t.height() >= 1)
+                for (qreal x = 0; x <= width(); x += t.width())
+                    for (qreal y = 0; y <= height(); y += t.height())
+                        painter.drawPixmap(QPointF(x, y), tile_);
+        }
+        if (underlay_) underlay_(painter, rect());
+        if (!picture_.isNull()) painter.drawPixmap(QPointF(0, 0), picture_);
+    }
+    base_ = QPixmap::fromImage(image);
+    return base_;
+}
+
 void PicturePanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (background_.isValid()) painter.fillRect(rect(), background_);
-    if (!tile_.isNull()) {
-        // Column by column from the top-left corner, each tile at its natural size.
-        const QSizeF t = tile_.deviceIndependentSize();
-        if (t.width() >= 1 && t.height() >= 1)
-            for (qreal x = 0; x <= width(); x += t.width())
-                for (qreal y = 0; y <= height(); y += t.height())
-                    painter.drawPixmap(QPointF(x, y), tile_);
-    }
-    if (underlay_) underlay_(painter, rect());
-    if (!picture_.isNull()) painter.drawPixmap(QPointF(0, 0), picture_);
+    // Drawn larger than laid out (a scaled table), pictures are resampled: smoothly, as they were painted.
+    if (painter.deviceTransform().type() > QTransform::TxTranslate)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal ratio = renderRatio();
+    const QPixmap& background = base(ratio);
+    if (!background.isNull()) painter.drawPixmap(QPointF(0, 0), background);
     for (const Item& item : drawing_)
-        paintItem(painter, item);
+        paintItem(painter, item, ratio);
     for (const auto& items : layers_)
         for (const Item& item : items)
-            paintItem(painter, item);
+            paintItem(painter, item, ratio);
+}
+
+void PicturePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    base_ = QPixmap();
 }
 
 void PicturePanel::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,10 @@
 // the table puts on it — cards, the arrow, copies of lit buttons. The drawing is a list, not pixels, so a
 // repaint of the window never loses it; "wiping" the panel empties the list. Sprite layers (the chip
 // stacks) survive a wipe and are replaced whole. Mouse and key input are passed on as signals.
+//
+// A frame of a card's glide repaints a few panels under it, many times a second: the panel keeps its
+// background (colour, tiles, frame, picture) as one picture at its pixel ratio and draws pictures at
+// whole device pixels, so a repaint is a few plain copies on the window thread.
 
 #include <QColor>
 #include <QFont>
@@ -43,7 +47,10 @@ public:
 
     // The table may be drawn larger than its laid-out size; pictures for the panel are then painted with
     // that many more pixels, so they stay sharp. renderRatio() is the pixel ratio to paint pictures at.
-    void setRenderScale(qreal scale) { renderScale_ = scale; }
+    void setRenderScale(qreal scale) {
+        renderScale_ = scale;
+        base_ = QPixmap();
+    }
     qreal renderRatio() const { return devicePixelRatioF() * renderScale_; }
 
     // The retained drawing.
@@ -77,9 +84,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static void paintItem(QPainter& painter, const Item& item);
+    static void paintItem(QPainter& painter, const Item& item, qreal ratio);
+    // The background as one picture at the given pixel ratio (null when the panel has none).
+    const QPixmap& base(qreal ratio);
 
     QPixmap picture_;
     QPixmap tile_;
@@ -88,4 +98,6 @@ private:
     QList<Item> drawing_;
     QMap<QString, QList<Item>> layers_;
     qreal renderScale_ = 1.0;
+    QPixmap base_;
+    bool baseEmpty_ = false;
 };

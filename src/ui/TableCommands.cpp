@@ -266,6 +266,10 @@ QString HelpPageOf(const QWidget* window) {
         const QString name = w->window()->objectName();
         for (const Command& c : kCommands)
             if (*c.window && name == QLatin1String(c.window)) return QString::fromLatin1(c.helpPage);
+        // The practice windows are opened by commands outside the table (PracticeCommands); they name
+        // their page themselves.
+        const QString own = w->window()->property("helpPage").toString();
+        if (!own.isEmpty()) return own;
         w = w->window();
     }
     return QString();

@@ -1,8 +1,10 @@
 #include "ui/TableDialogHost.h"
 
 #include "audio/MasterVolume.h"
+#include "common/ErrorReport.h"
 #include "settings/LoadRulesAndOptions.h"
 #include "table/Table.h"
+#include "ui/PracticeCommands.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -93,8 +95,15 @@ VolumeControl* TableDialogHost::Volume() {
     return volume_.get();
 }
 
+TrainingExtras* TableDialogHost::Extras() {
+    return TrainingExtras::Of(main_);
+}
+
 void TableDialogHost::ReloadSettings() {
-    LoadRulesAndOptions(main_.settings(), main_);
+    {
+        err::NoticeBatch batch; // one message for every value that cannot be used
+        LoadRulesAndOptions(main_.settings(), main_);
+    }
     main_.cards().SetCurrentBack(main_.settings().DeckBack);
 }
 

@@ -26,6 +26,7 @@ public:
     void SetCardBack(int back) override;
     void StartMusic(bool randomTrack, const QString& musicFile) override;
     void StopMusic() override;
+    TrainingExtras* Extras() override;
     VolumeControl* Volume() override;
     void ReloadSettings() override;
     void StartNewGame() override;

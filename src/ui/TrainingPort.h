@@ -19,6 +19,9 @@ public:
     void AppendErrorLog(const QString& line) override;
     void PlayErrorSound() override;
     void Pause(int ms) override;
+    void Judged(const StrategyAdvice& advice, int upValue, bool wrong) override;
+    const counting::IndexSet* Indices() const override;
+    int TrueCount() const override;
     bool TestLogOpen() const override;
     void WriteTestLog(const QString& line) override;
     // Answered by the training aids (TrainingAids.cpp).

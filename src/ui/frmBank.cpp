@@ -5,6 +5,7 @@
 #include "common/ErrorReport.h"
 #include "players/BalanceHistory.h"
 #include "players/DecisionRecords.h"
+#include "players/MistakeRecord.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/BalanceChart.h"
@@ -85,6 +86,7 @@ frmBank::frmBank(DialogHost& host, QWidget* owner)
     cmdDelete = makeButton("cmdDelete", "&Delete", "Delete the currently selected Player.");
     cmdStake = makeButton("cmdStake", "&Stakes...", "Enter how much money you want to bring to the Table.");
     cmdReset = makeButton("cmdReset", "&Reset Player", "Reset the Current Player's Statistics.");
+    cmdReset->setToolTip(cmdReset->toolTip() + ResetAlsoText() + players::MistakeResetToolTipNote());
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(cmdNew, 0, 0);
     buttonGrid->addWidget(cmdDelete, 0, 1);
@@ -180,7 +182,9 @@ frmBank::frmBank(DialogHost& host, QWidget* owner)
     layout->addLayout(bottom);
     setFixedSize(560, 619);
 
-    connect(lstNames, &QListWidget::currentRowChanged, this, [this](int) {
+    // The selection, not the current row: a mouse press moves the current row before it selects the item,
+    // and the arrow keys select before they move it, so only the selection changes once a name is chosen.
+    connect(lstNames, &QListWidget::itemSelectionChanged, this, [this] {
         if (!selecting_) lstNames_Click();
     });
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
@@ -191,6 +195,12 @@ frmBank::frmBank(DialogHost& host, QWidget* owner)
     connect(imgHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
 
     RunGambler = [](frmGambler& dialog) { dialog.exec(); };
+}
+
+QString frmBank::ResetAlsoText() {
+    return QStringLiteral(" It also sets the bank balance to %1 and the stake to %2.")
+        .arg(players::kResetBalance)
+        .arg(players::kResetStake);
 }
 
 void frmBank::SetStatusColor(const QColor& color) {
@@ -228,8 +238,8 @@ bool frmBank::notWritten(BankDesk::Outcome outcome) {
 }
 
 QString frmBank::selectedName() const {
-    const QListWidgetItem* item = lstNames->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem*> selected = lstNames->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void frmBank::selectRow(int row) {
@@ -352,6 +362,19 @@ void frmBank::cmdNew_Click() {
         gambler.FormLoad();
         RunGambler(gambler);
         if (!gambler.OKClicked) return;
+        if (gambler.UseExisting) {
+            // The list lost the player, not the profile: the player is offered back, not refused.
+            if (!askYesNo(QStringLiteral("%1 already has a profile in the data folder.\nDo you want to play "
+                                         "as %1 with it?")
+                              .arg(gambler.GamblersName)))
+                return;
+            const BankDesk::Outcome outcome = desk_.ListExisting(gambler.GamblersName);
+            if (refusedInHand(outcome) || notWritten(outcome)) return;
+            lstNames->addItem(gambler.GamblersName);
+            selectRow(lstNames->count() - 1);
+            GetPlayerStats();
+            return;
+        }
         const BankDesk::Outcome outcome = desk_.New(gambler.GamblersName, gambler.Balance, gambler.Stake);
         if (refusedInHand(outcome) || notWritten(outcome)) return;
         lstNames->addItem(gambler.GamblersName);
@@ -413,7 +436,8 @@ void frmBank::cmdDelete_Click() {
         }
         if (!unlisted) return;
         selecting_ = true;
-        delete lstNames->takeItem(lstNames->currentRow());
+        for (QListWidgetItem* item : lstNames->findItems(name, Qt::MatchFixedString))
+            delete lstNames->takeItem(lstNames->row(item));
         selecting_ = false;
         selectRow(-1);
         ClearStats();
@@ -430,7 +454,8 @@ void frmBank::cmdReset_Click() {
             return;
         }
         if (!askYesNo(QStringLiteral("Are you sure you want to reset all statistics for ") + name +
-                      QStringLiteral("?")))
+                      QStringLiteral("?\n") + ResetAlsoText().trimmed() +
+                      players::MistakeResetQuestionNote()))
             return;
         const BankDesk::Outcome outcome = desk_.Reset(name);
         if (refusedInHand(outcome) || notWritten(outcome)) return;

@@ -44,6 +44,9 @@ public:
     // Starts the new game that closing decided on; call after exec() returns.
     void Finish();
 
+    // What Reset Player does beyond the statistics, for its tool tip and its question.
+    static QString ResetAlsoText();
+
     BankDesk& desk() { return desk_; }
     // A statistics label's text by control name ("lblWins").
     QString statText(const QString& name) const;

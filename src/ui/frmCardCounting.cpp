@@ -2,11 +2,14 @@
 
 #include "ui/DialogHost.h"
 
+#include "common/Vb.h"
+#include "settings/IndexFiles.h"
 #include "settings/Settings.h"
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
 #include "ui/frmFileDialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -81,6 +84,16 @@ frmCardCounting::frmCardCounting(DialogHost& host, QWidget* owner)
     lblSystem->setFrameShape(QFrame::StyledPanel);
     lblSystem->setMargin(3);
     grid->addWidget(lblSystem, 12, 0, 1, 3);
+    auto* indexCaption = new QLabel(QStringLiteral("&Index plays:"), this);
+    cboIndexFile = new QComboBox(this);
+    cboIndexFile->setObjectName(QStringLiteral("cboIndexFile"));
+    cboIndexFile->setToolTip(QStringLiteral("The index plays the advisor and the index drills use with this "
+                                            "system. Use keeps the choice."));
+    cboIndexFile->addItem(indexfiles::kNone);
+    cboIndexFile->addItems(indexfiles::Available(settings_));
+    indexCaption->setBuddy(cboIndexFile);
+    grid->addWidget(indexCaption, 13, 0);
+    grid->addWidget(cboIndexFile, 13, 1, 1, 2);
 
     auto button = [this](const char* name, const char* caption, const char* tip) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -152,6 +165,7 @@ void frmCardCounting::LoadCountingSystem(const QString& file) {
     if (!label) return;
     setValues(read);
     lblSystem->setText(*label);
+    showIndexChoice(vb::FileBaseName(chosen));
 }
 
 void frmCardCounting::SaveCountingSystem() {
@@ -169,6 +183,10 @@ void frmCardCounting::Use() {
         if (!outcome.message.isEmpty()) host_.Tell(this, outcome.message);
         return;
     }
+    if (!indexfiles::SaveChoice(settings_, vb::FileBaseName(settings_.CountingSystem),
+                                cboIndexFile->currentText()))
+        host_.Tell(this, QStringLiteral("The choice of index plays could not be saved in the settings file "
+                                        "(TBX.DAT); the earlier choice stays."));
     if (table_) table_->CountingSystemChanged();
     host_.SetTrainingWord(outcome.trainingWord);
     accept();
@@ -195,4 +213,10 @@ QString frmCardCounting::HelpText() {
 void frmCardCounting::Help() {
     if (busy()) return;
     host_.Tell(this, HelpText());
+}
+
+void frmCardCounting::showIndexChoice(const QString& systemName) {
+    const QString chosen = indexfiles::ChosenFor(settings_, systemName);
+    const int at = chosen.isEmpty() ? 0 : cboIndexFile->findText(chosen, Qt::MatchFixedString);
+    cboIndexFile->setCurrentIndex(at < 0 ? 0 : at);
 }

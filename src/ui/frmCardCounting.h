@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DialogHost;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -40,6 +41,8 @@ public:
     QScrollBar* hsb2 = nullptr;
     QLabel* lblStartCount = nullptr;
     QLabel* lblSystem = nullptr;
+    // The index plays the advisor and the index drills use with this system ("None" or an .IDX file).
+    QComboBox* cboIndexFile = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdUse = nullptr;
@@ -50,6 +53,8 @@ public:
 private:
     // The dealer's play and settlement run to their end before any button here acts.
     bool busy() const;
+    // Selects the index file chosen for the system of that name.
+    void showIndexChoice(const QString& systemName);
 
     DialogHost& host_;
     Settings& settings_;

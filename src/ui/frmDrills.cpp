@@ -1,14 +1,18 @@
 #include "ui/frmDrills.h"
 
 #include "ui/DialogHost.h"
+#include "ui/PracticeCommands.h"
 #include "ui/frmErrorLog.h"
 
+#include "common/Random.h"
 #include "common/Vb.h"
 #include "settings/Settings.h"
+#include "table/PracticeDeal.h"
 #include "ui/CardImages.h"
 #include "ui/PicturePanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,6 +78,31 @@ frmDrills::frmDrills(DialogHost& host, CardImages* cards, QWidget* owner)
     orderBox->addWidget(optOrdered);
     orderBox->addWidget(optRandom);
     side->addWidget(order);
+    // Which hands to drill: the kinds, or the hands the player's record says are the weakest.
+    auto* kinds = new QGroupBox(QStringLiteral("Hands"));
+    auto* kindsBox = new QVBoxLayout(kinds);
+    auto* kindRow = new QHBoxLayout;
+    chkHard = new QCheckBox(QStringLiteral("Hard"));
+    chkSoft = new QCheckBox(QStringLiteral("Soft"));
+    chkPairs = new QCheckBox(QStringLiteral("Pairs"));
+    for (QCheckBox* c : {chkHard, chkSoft, chkPairs}) {
+        c->setChecked(true);
+        c->setObjectName(QStringLiteral("chk") + c->text());
+        kindRow->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, [this, c](bool) {
+            if (!SetKinds(chkHard->isChecked(), chkSoft->isChecked(), chkPairs->isChecked())) {
+                const QSignalBlocker quiet(c);
+                c->setChecked(true); // at least one kind stays chosen
+            }
+        });
+    }
+    kindsBox->addLayout(kindRow);
+    cmdWeakest = new QPushButton(QStringLiteral("Drill my &weakest hands"));
+    cmdWeakest->setObjectName(QStringLiteral("cmdWeakest"));
+    cmdWeakest->setToolTip(QStringLiteral("Deal the hands you have missed most, the recent misses first."));
+    cmdWeakest->setVisible(host_.Extras() != nullptr);
+    kindsBox->addWidget(cmdWeakest);
+    side->addWidget(kinds);
     lblHandsPlayed = new QLabel(QStringLiteral("Hands Played: 0"));
     lblAccuracy = new QLabel;
     lblAccuracy->setObjectName(QStringLiteral("lblAccuracy"));
@@ -143,6 +172,16 @@ frmDrills::frmDrills(DialogHost& host, CardImages* cards, QWidget* owner)
     strategyRow->addWidget(lblMissed, 1);
     root->addLayout(strategyRow);
 
+    // The labels whose texts change take the room of their longest text from the start, so the window keeps
+    // its width while a drill goes on.
+    const auto roomFor = [](QLabel* label, const QString& longest) {
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(longest) + 4);
+    };
+    roomFor(lblHandsPlayed, QStringLiteral("Hands Played: 540"));
+    roomFor(lblAccuracy, QStringLiteral("100.00%"));
+    roomFor(lblKindAccuracy, QStringLiteral("Hard 100.00%   Soft 100.00%   Pairs 100.00%"));
+    roomFor(lblMissed, QStringLiteral("Again: the 540 hands you missed"));
+
     auto* bottom = new QHBoxLayout;
     cmdViewLog = new QPushButton(QStringLiteral("&View Error Log"));
     cmdHelp = new QPushButton(QStringLiteral("Help"));
@@ -159,6 +198,11 @@ frmDrills::frmDrills(DialogHost& host, CardImages* cards, QWidget* owner)
         b->setAutoDefault(false);
     cmdAction[0]->setDefault(true);
 
+    cmdWeakest->setAutoDefault(false);
+    connect(cmdWeakest, &QPushButton::clicked, this, [this] {
+        if (waiting()) return;
+        DrillWeakest();
+    });
     connect(cmdViewLog, &QPushButton::clicked, this, [this] {
         if (waiting()) return;
         frmErrorLog log(host_, this);
@@ -206,6 +250,13 @@ void frmDrills::answer(Move move) {
     } catch (const std::exception&) {
         // A failed check lets the answer stand rather than hold the drill up.
     }
+    TrainingExtras* extras = host_.Extras();
+    if (extras && !settings_.BasicStrategy.isEmpty()) {
+        const StrategyAdvice a = AdviseMove(drills::Situation(*hand_, settings_), settings_.Strategy);
+        if (a.move)
+            if (const auto cell = players::CellOf(a.kind, a.key, hand_->up.value))
+                extras->Judged(*cell, check.verdict != drills::Verdict::Right);
+    }
     drillPlay_ = check.drillPlay;
     score_.Answer(move, check.verdict, check.drillPlay, kind_);
     if (check.verdict != drills::Verdict::Right && !handMissed_) {
@@ -229,9 +280,10 @@ void frmDrills::answer(Move move) {
 void frmDrills::Deal() {
     if (table_.isEmpty()) {
         hand_.reset();
-        tell(retrying_ ? QStringLiteral("You have been through all the hands you missed.")
-                       : QStringLiteral("Congratulations...You have made it through all "
-                                        "540 possible hand combinations!"));
+        tell(retrying_    ? QStringLiteral("You have been through all the hands you missed.")
+             : !fullPass_ ? QStringLiteral("You have been through all the hands of this drill.")
+                          : QStringLiteral("Congratulations...You have made it through all "
+                                           "540 possible hand combinations!"));
         if (!offerMissed()) accept();
         return;
     }
@@ -294,4 +346,80 @@ void frmDrills::refresh() {
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
             lblCounts[r][c]->setText(QString::number(score_.count(kMoves[r], kMoves[c])));
+}
+
+QList<StrategyKind> frmDrills::chosenKinds() const {
+    QList<StrategyKind> kinds;
+    if (chkHard->isChecked()) kinds << StrategyKind::Hard;
+    if (chkSoft->isChecked()) kinds << StrategyKind::Soft;
+    if (chkPairs->isChecked()) kinds << StrategyKind::Pairs;
+    return kinds;
+}
+
+bool frmDrills::SetKinds(bool hard, bool soft, bool pairs) {
+    if (!hard && !soft && !pairs) return false;
+    for (auto [box, on] : {std::pair{chkHard, hard}, std::pair{chkSoft, soft}, std::pair{chkPairs, pairs}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+    QList<drills::HandKind> kinds;
+    if (hard) kinds << drills::HandKind::Hard;
+    if (soft) kinds << drills::HandKind::Soft;
+    if (pairs) kinds << drills::HandKind::Pair;
+    const QList<drills::DrillHand> all = drills::CreateTableOrdered(random_);
+    const QList<drills::DrillHand> hands = drills::OfKinds(all, kinds, settings_);
+    startPass(hands, hands.size() == all.size()
+                         ? QString()
+                         : QStringLiteral("%1 hands of the kinds chosen").arg(hands.size()));
+    return true;
+}
+
+namespace {
+
+int ValueOfName(const QString& name) {
+    if (name == QLatin1String("Ace")) return 1;
+    bool ok = false;
+    const int v = name.toInt(&ok);
+    return ok ? v : 10;
+}
+
+} // namespace
+
+bool frmDrills::DrillWeakest() {
+    TrainingExtras* extras = host_.Extras();
+    if (!extras) return false;
+    const QList<players::MistakeCell> cells = extras->Weakest(kWeakestCells, chosenKinds());
+    QList<drills::DrillHand> hands;
+    ClockRandom random;
+    for (const players::MistakeCell& cell : cells) {
+        const std::optional<practice::StartCards> start = practice::CardsFor(cell, random, true);
+        if (!start) continue;
+        hands.append({drills::MakeCard(ValueOfName(start->first), random_),
+                      drills::MakeCard(ValueOfName(start->second), random_),
+                      drills::MakeCard(ValueOfName(start->up), random_)});
+    }
+    if (hands.isEmpty()) {
+        tell(QStringLiteral("Your record holds no missed hands of these kinds yet. Play in "
+                            "training mode or drill, and the hands you miss are kept."));
+        return false;
+    }
+    startPass(hands,
+              QStringLiteral("Your %1 weakest hand%2").arg(hands.size()).arg(hands.size() == 1 ? "" : "s"));
+    return true;
+}
+
+void frmDrills::startPass(const QList<drills::DrillHand>& hands, const QString& note) {
+    table_ = hands;
+    fullPass_ = note.isEmpty();
+    missed_.clear();
+    hand_.reset();
+    handMissed_ = false;
+    retrying_ = false;
+    score_ = drills::Score();
+    picFelt->clearDrawing();
+    lblHandsPlayed->setText(QStringLiteral("Hands Played: 0"));
+    lblMissed->setText(note);
+    lblMissed->setVisible(!note.isEmpty());
+    cmdAction[0]->setEnabled(true);
+    refresh();
 }

@@ -5,11 +5,12 @@
 
 #include "common/ErrorReport.h"
 
+#include "files/SafeWrite.h"
+
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 frmErrorLog::frmErrorLog(DialogHost& host, QWidget* owner)
@@ -57,10 +58,9 @@ void frmErrorLog::cmdClear_Click() {
 }
 
 bool frmErrorLog::SaveTo(const QString& path) {
-    QSaveFile file(path);
     QString text = log_;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    return files::ReplaceFile(path, text.toUtf8());
 }
 
 void frmErrorLog::cmdSave_Click() {

@@ -1,6 +1,7 @@
 #include "ui/frmFileDialog.h"
 
 #include "common/ErrorReport.h"
+#include "common/Paths.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -239,6 +240,13 @@ void frmOpenDialog::cmdOK_Click() {
             refuse(QMessageBox::Warning,
                    QStringLiteral("The file '") + name +
                        QStringLiteral("' does not exist.\nPlease select a file from the list."));
+            return;
+        }
+        if (paths::HoldsControlCharacter(existing)) {
+            // Stored in a setting the line break would become a blank, naming a file that is not there.
+            refuse(QMessageBox::Warning,
+                   QStringLiteral("The file name holds a line break, which the settings can't store.\nPlease "
+                                  "rename the file without it, or choose another one."));
             return;
         }
         Filename = folder + QLatin1Char('/') + existing;

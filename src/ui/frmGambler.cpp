@@ -135,8 +135,16 @@ void frmGambler::CmdOk_Click() {
         form.balanceEditable = txtBalance->isEnabled() || EditMode == players::EditMode::NewPlayer;
         form.balanceValue = Balance;
         const Settings& s = host_.settings();
-        const players::GamblerCheck r =
-            players::CheckGambler(form, [&s](const QString& name) { return players::PlayerExists(s, name); });
+        const players::GamblerCheck r = players::CheckGambler(
+            form, [&s](const QString& name) { return players::PlayerExists(s, name); },
+            [&s](const QString& name) { return players::UnlistedProfile(s, name); });
+        if (r.existingProfile) {
+            GamblersName = r.name;
+            UseExisting = true;
+            OKClicked = true;
+            accept();
+            return;
+        }
         txtName->setText(r.name);
         txtBalance->setText(r.balanceText);
         txtStake->setText(r.stakeText);

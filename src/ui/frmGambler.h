@@ -26,6 +26,7 @@ public:
     int32_t Stake = 0;
     // After closing.
     bool OKClicked = false;
+    bool UseExisting = false;
 
     // Fills the boxes from the properties (the dialog's load); exec() calls it when it was not called.
     void FormLoad();

@@ -4,6 +4,7 @@
 #include "config/RulesAndOptions.h"
 #include "settings/Settings.h"
 #include "ui/DialogHost.h"
+#include "ui/ElidedText.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -17,6 +18,9 @@
 using config::RuleGroup;
 
 namespace {
+
+// The widest the file name beside the title may be: a long name is shortened, not the dialog widened.
+constexpr int kNameWidth = 320;
 
 const char* const kCheckCaptions[config::kRuleCheckCount] = {
     "Allow Double Down after splitting",
@@ -175,7 +179,7 @@ void frmHouseRules::LoadValues() {
     Settings& s = host_.settings();
     const QList<config::ValueProblem> problems = config::ReadHouseRules(s);
     inForce_ = config::CaptureHouseRules(s);
-    lblStrategyName->setText(config::HouseRulesNameLabel(s));
+    ui::SetElidedText(lblStrategyName, config::HouseRulesNameLabel(s), kNameWidth);
     ShowValues();
     if (!problems.isEmpty())
         host_.Inform(this, QMessageBox::Information,
@@ -241,7 +245,7 @@ void frmHouseRules::OpenHouseRules() {
         return;
     }
     inForce_ = config::CaptureHouseRules(s);
-    lblStrategyName->setText(config::HouseRulesNameLabel(s));
+    ui::SetElidedText(lblStrategyName, config::HouseRulesNameLabel(s), kNameWidth);
     ShowValues();
     if (!out.problems.isEmpty())
         host_.Inform(this, QMessageBox::Information,
@@ -259,7 +263,7 @@ void frmHouseRules::SaveHouseRules() {
         return;
     }
     inForce_ = config::CaptureHouseRules(s);
-    lblStrategyName->setText(config::HouseRulesNameLabel(s));
+    ui::SetElidedText(lblStrategyName, config::HouseRulesNameLabel(s), kNameWidth);
     RefreshAdvantage();
 }
 

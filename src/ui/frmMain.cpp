@@ -10,11 +10,14 @@
 #include "common/Paths.h"
 #include "common/Random.h"
 #include "common/StartupTrace.h"
+#include "players/PlayerProfile.h"
 #include "table/Table.h"
 #include "training/counting/CountTracking.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/ArtCommon.h"
+#include "ui/FocusReturn.h"
 #include "ui/PicturePanel.h"
+#include "ui/RoundSteps.h"
 #include "ui/ShoeGauge.h"
 #include "ui/TableDialogHost.h"
 #include "ui/TrainingPort.h"
@@ -57,7 +60,7 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 frmMain::frmMain(Options options)
     : options_(std::move(options)),
       cards_(options_.deckFiles.isEmpty() ? CardImages::DefaultDeckFiles() : options_.deckFiles),
-      random_(std::make_unique<ClockRandom>()) {
+      random_(std::make_unique<ClockRandom>()), steps_(std::make_unique<RoundSteps>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(err::ProgramTitle());
     setMinimumSize(771, 490);
@@ -91,6 +94,8 @@ frmMain::frmMain(Options options)
 }
 
 frmMain::~frmMain() {
+    // An operation still waiting ends first, while everything it talks to is there.
+    steps_->finish();
     flash_->Stop();
     if (messages_) messages_->SetPlacer({});
     if (music_) music_->StopMusic();
@@ -187,6 +192,8 @@ qreal frmMain::RenderRatio() const {
 }
 
 void frmMain::refreshPictures() {
+    // Faces at a new size are painted ahead too.
+    if (cards_.deckLoaded()) prepareFaces();
     const qreal dpr = RenderRatio();
     picStatus->setPicture(art_.statusPlate(dpr));
     picFelt->setPicture(art_.felt(dpr));
@@ -337,7 +344,11 @@ bool frmMain::Form_Load() {
         settings_.SettingsIni.Init(settings_.MainSettingsPath());
         step = 17;
         if (options_.closeSplash) options_.closeSplash();
-        LoadRulesAndOptions(settings_, *this);
+        {
+            // Every value of the player's files that cannot be used is told in one message.
+            err::NoticeBatch batch;
+            LoadRulesAndOptions(settings_, *this);
+        }
         starttrace::Mark("rules and options");
         art_.setDealerHitsSoft17(settings_.HitSoft17 != 0);
         picFelt->setPicture(art_.felt(RenderRatio()));
@@ -358,7 +369,10 @@ bool frmMain::Form_Load() {
         const int deckReady = cards_.ChooseDeck();
         if (deckReady != 0) {
             AfterFirstPaint(tableView->viewport(), this, [this] {
-                if (cards_.LoadDeck()) return;
+                if (cards_.LoadDeck()) {
+                    prepareFaces();
+                    return;
+                }
                 QMessageBox::critical(this, QStringLiteral("Attention"),
                                       QStringLiteral("Unable to Initialize QCard32.DLL\n") +
                                           err::ProgramTitle() +
@@ -390,6 +404,11 @@ bool frmMain::Form_Load() {
         cards_.SetCurrentBack(settings_.DeckBack);
         step = 22;
         UpdateStatusLabel(QStringLiteral("Start a New Game"));
+        // The player the settings name is current already; "None" until New Game would say otherwise.
+        UpdateGambler(settings_.HasCurrentPlayer()
+                          ? settings_.PlayerFile->GetSetting(players::kSection, QStringLiteral("Name"),
+                                                             settings_.CurrentGambler)
+                          : QStringLiteral("None"));
         step = 23;
         table_->ResetFelt();
         step = 24;
@@ -411,6 +430,10 @@ bool frmMain::Form_Load() {
         // The felt holds the keyboard at start-up, so the table's keys work at once.
         tableView->setFocus();
         picFelt->setFocus();
+        new FocusReturn(this, [this] {
+            tableView->setFocus();
+            picFelt->setFocus();
+        });
         loaded_ = true;
         FormResize();
     };
@@ -424,6 +447,16 @@ bool frmMain::Form_Load() {
         err::ReportError(QStringLiteral("frmMain.Form_Load"), step, 0, QStringLiteral("Unknown error"));
     }
     return keepGoing;
+}
+
+void frmMain::prepareFaces() {
+    if (preparingFaces_) return;
+    preparingFaces_ = true;
+    // One face per turn of the event loop, so the window answers in between; a deal finds them ready.
+    QTimer::singleShot(1, this, [this] {
+        preparingFaces_ = false;
+        if (cards_.PrepareNextFace(picFelt->renderRatio())) prepareFaces();
+    });
 }
 
 void frmMain::ReadLocaleSymbols() {
@@ -449,22 +482,26 @@ void frmMain::CenterWindow() {
 }
 
 void frmMain::CheckDisplayAndSound() {
-    bool device = false;
-    if (options_.audio) {
-        device = SoundPlayer::HasOutputDevice();
-        sounds_ = std::make_unique<SoundPlayer>();
-        sounds_->setPause([this](int ms) { Pause(ms); });
-    }
-    if (!device) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool colors256 = screen && screen->depth() == 8;
+    const auto silence = [this] {
         // Silence for this run only; the player's choice in the file stays as it is.
         settings_.Sounds = 0;
         settings_.Music = 0;
-    }
-    if (!options_.startupNotices) return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool colors256 = screen && screen->depth() == 8;
-    const bool noSound = !device;
-    QTimer::singleShot(0, this, [this, colors256, noSound] {
+    };
+    if (!options_.audio) silence();
+    // The sound system is asked for its devices once the table is on screen (asking a sound server takes
+    // a while, and nothing sounds before the player starts a game), and the notices are said over the
+    // table then: each is a window of its own, and building it first would keep the table from showing.
+    AfterFirstPaint(tableView->viewport(), this, [this, colors256, silence] {
+        bool device = false;
+        if (options_.audio) {
+            device = SoundPlayer::HasOutputDevice();
+            sounds_ = std::make_unique<SoundPlayer>();
+            sounds_->setPause([this](int ms) { Pause(ms); });
+            if (!device) silence();
+        }
+        if (!options_.startupNotices) return;
         if (settings_.Colors && colors256)
             ShowOptionalMessage(
                 QStringLiteral("It appears your system is displaying only 256 Colors. \n") +
@@ -472,7 +509,7 @@ void frmMain::CheckDisplayAndSound() {
                     QStringLiteral("You won't see as much detail with only 256 Colors and you may "
                                    "experience some color flashing. "),
                 2);
-        if (settings_.NoSoundCard && noSound)
+        if (settings_.NoSoundCard && !device)
             ShowOptionalMessage(
                 QStringLiteral("It appears your system has no Sound Card installed. \n") +
                     QStringLiteral("Without a Sound Card you will not hear Game Sounds or Music. "),
@@ -648,6 +685,9 @@ void frmMain::changeEvent(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // A deal or the dealer's play under way ends at once, so the round's money is settled, or still on
+    // the table to ask about, before the window decides whether it may close.
+    steps_->finish();
     if (TestPlayRunning()) StopTestPlay(TestPlayRun::StopReason::WindowClosed);
     if (table_ && !table_->QueryUnload()) {
         event->ignore();

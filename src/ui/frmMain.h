@@ -39,6 +39,7 @@ class StrategyFitCheck;
 class TrainingPort;
 class DialogHost;
 class TableDialogHost;
+class RoundSteps;
 class TrainingAids;
 
 class frmMain : public QMainWindow, public TableView, public LoadHooks {
@@ -89,6 +90,7 @@ public:
     QString Money(int32_t amount) const;
     void UpdateGambler(const QString& name) override;
     void UpdateTrainingMode(const QString& text) override;
+    void ShowPractice(const QString& caption) override; // PracticeCommands.cpp
     void ApplyStatusColor(int32_t color) override;
     void ShowSideBetSpot(int16_t sidebet) override;
     QColor StatusColor() const { return statusColor_; }
@@ -138,6 +140,14 @@ public:
     bool TestPlayRunning() const { return testPlay_ && testPlay_->running(); }
     TestPlayRun* testPlay() const { return testPlay_.get(); }
 
+    // The table's operations run as steps that wait (pauses, glides) without holding the window.
+    RoundSteps& steps() const { return *steps_; }
+    // The player's action on the table: refused while the dealer plays, as every input is then; otherwise
+    // an operation still waiting in a pause or a glide ends at once and the action runs next (a key
+    // pressed during the deal hurries the deal to its end, then acts). True when the action has ended
+    // (rather than waiting in a pause of its own).
+    bool PlayerAction(const std::function<void()>& action);
+
     // ---- TableView
     void CardDealt(const cCard& card, int x, int y) override;
     void CardTurned(const cCard& card) override;
@@ -167,6 +177,7 @@ public:
     void ShowSideBetResult(bool winnerLit, bool lostLit) override;
     void ShowOverUnderMarker(bool visible, int x, int y) override;
     void ShowTableMessage(const QString& text, const QString& kind, bool adviceBox) override;
+    void ClearAdvice() override { ShowAdvice(QString()); }
     void ShowOptionalMessage(const QString& text, int number) override;
     bool AskYesNo(const QString& title, const QString& text) override;
     void ShowInformation(const QString& title, const QString& text) override;
@@ -239,6 +250,7 @@ private:
     void loadTiles();
     void connectInput();
     void refreshPictures();
+    void prepareFaces();
     QPixmap tileFromFile(const QString& stored) const;
     void buildAdvisor();
     void testPlayTick();
@@ -264,6 +276,7 @@ private:
     Artwork art_;
     CardImages cards_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<RoundSteps> steps_;
     std::unique_ptr<Table> table_;
     std::unique_ptr<MessageCenter> ownMessages_;
     MessageCenter* messages_ = nullptr;
@@ -295,7 +308,7 @@ private:
     QList<int32_t> betChips_, insuranceChips_;
     bool loaded_ = false;
     bool screenWatched_ = false;
-    bool pauseRunning_ = false;
+    bool preparingFaces_ = false;
     int deckPercent_ = 0;
     double shuffleFraction_ = 0;
 };

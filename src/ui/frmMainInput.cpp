@@ -4,11 +4,13 @@
 #include "table/Table.h"
 #include "ui/ChipStacks.h"
 #include "ui/PicturePanel.h"
+#include "ui/RoundSteps.h"
 #include "ui/frmMain.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,6 +30,12 @@ bool Inside(const QPoint& p, int left, int top, int right, int bottom) {
 }
 
 } // namespace
+
+bool frmMain::PlayerAction(const std::function<void()>& action) {
+    if (!table_ || table_->DealerPlaying) return false;
+    steps_->finish();
+    return steps_->run(action);
+}
 
 int frmMain::ButtonAt(bool chipRack, const QPointF& pos) {
     const QPoint p = pos.toPoint();
@@ -72,7 +80,8 @@ void frmMain::BetButtonHighLight(int button) {
 
 void frmMain::ActionButtonDown(int button) {
     if (button < 1 || button > 5) return;
-    ShowAdvice(QStringLiteral("Good Luck..."));
+    // The hint of a game's first bet stays until the bet is dealt.
+    if (!table_ || !table_->ExplainingFirstBet()) ShowAdvice(QStringLiteral("Good Luck..."));
     actionState_[size_t(button)] = 2;
     // The lit button, shifted a pixel down and right: it sinks under the finger.
     const QRect r = ButtonRect(false, button);
@@ -120,8 +129,8 @@ void frmMain::connectInput() {
     });
     connect(picStatus, &PicturePanel::mouseReleased, this, [this](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton &&
-            lblCurrentCount.front()->geometry().contains(e->position().toPoint()) && table_)
-            table_->CountLabelClicked();
+            lblCurrentCount.front()->geometry().contains(e->position().toPoint()))
+            PlayerAction([this] { table_->CountLabelClicked(); });
     });
     for (PicturePanel* p : {picContainer, picStatusContainer, picStatus, picFelt, picfeltcontainer, picAction,
                             picChipArea, picspacer, picS7, PicOU})
@@ -151,7 +160,8 @@ void frmMain::actionMouseDown(QMouseEvent* event) {
 void frmMain::actionMouseUp(QMouseEvent* event) {
     const int k = ButtonAt(false, event->position());
     WipeActionPanel();
-    if (k && table_) table_->ActionButtonUp(k, event->modifiers() & Qt::ShiftModifier);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (k) PlayerAction([this, k, shift] { table_->ActionButtonUp(k, shift); });
 }
 
 // ---------------------------------------------------------------- chip rack
@@ -174,8 +184,9 @@ void frmMain::chipMouseDown(QMouseEvent* event) {
 void frmMain::chipMouseUp(QMouseEvent* event) {
     const int k = ButtonAt(true, event->position());
     WipeChipRack();
-    if (k && table_)
-        table_->BetButtonUp(k, event->modifiers() & Qt::ShiftModifier, event->button() == Qt::LeftButton);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool left = event->button() == Qt::LeftButton;
+    if (k) PlayerAction([this, k, shift, left] { table_->BetButtonUp(k, shift, left); });
     // The pointer still rests on the chip: light it again so the rack answers the next click.
     if (k) BetButtonHighLight(k);
 }
@@ -198,11 +209,12 @@ void frmMain::feltMouseUp(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         for (const auto& chip : picFelt->layer(QStringLiteral("chips-bet")))
             if (QRectF(chip.pos, chip.pixmap.deviceIndependentSize()).contains(p)) {
-                table_->BetChipRightClicked();
+                PlayerAction([this] { table_->BetChipRightClicked(); });
                 return;
             }
     }
-    table_->FeltMouseUp(p.x(), p.y(), event->button() == Qt::LeftButton);
+    const bool left = event->button() == Qt::LeftButton;
+    PlayerAction([this, p, left] { table_->FeltMouseUp(p.x(), p.y(), left); });
 }
 
 void frmMain::frameMouseUp(QMouseEvent* event) {
@@ -211,7 +223,8 @@ void frmMain::frameMouseUp(QMouseEvent* event) {
     // the felt's corner; the felt covers it wherever the felt sits in its frame, so a release on the
     // frame is always a release beside the circle.
     const QPoint p = event->position().toPoint() - picFelt->pos() - QPoint(53, 22);
-    table_->FrameMouseUp(p.x(), p.y(), event->button() == Qt::LeftButton);
+    const bool left = event->button() == Qt::LeftButton;
+    PlayerAction([this, p, left] { table_->FrameMouseUp(p.x(), p.y(), left); });
 }
 
 // ---------------------------------------------------------------- side-bet panels
@@ -236,13 +249,13 @@ void frmMain::sideBetMouseUp(bool overUnder, QMouseEvent* event) {
     if (overUnder) {
         if (lblBetAmount_OU.front()->geometry().contains(p) ||
             (lblOU_X->isVisible() && lblOU_X->geometry().contains(p)))
-            table_->SideBetStakeClicked(left);
+            PlayerAction([this, left] { table_->SideBetStakeClicked(left); });
         else if (Inside(p, 71, 10, 111, 50))
-            table_->OverUnderBoxClicked(true, left);
+            PlayerAction([this, left] { table_->OverUnderBoxClicked(true, left); });
         else if (Inside(p, 71, 57, 111, 97))
-            table_->OverUnderBoxClicked(false, left);
+            PlayerAction([this, left] { table_->OverUnderBoxClicked(false, left); });
     } else if (Inside(p, 50, 25, 110, 75) || lblBetAmount_S7.front()->geometry().contains(p)) {
-        table_->SideBetStakeClicked(left);
+        PlayerAction([this, left] { table_->SideBetStakeClicked(left); });
     }
 }
 
@@ -297,8 +310,19 @@ void frmMain::HotKeyDown(QKeyEvent* event) {
         if (event->key() == Qt::Key_Escape) StopTestPlay();
         return;
     }
-    const int button = table_->HotKeyDown(TableKeyOf(event->key()), event->modifiers() & Qt::ShiftModifier);
-    if (button) ActionButtonDown(button);
+    const TableKey key = TableKeyOf(event->key());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // Keys the table does not know leave a deal under way alone; the table's keys hurry it to its end.
+    if (key == TableKey::None && steps_->waiting()) return;
+    if (table_->DealerPlaying) {
+        // The table says "Good Luck..." and takes nothing else while the dealer plays; that touches no
+        // round state, so it may answer in the middle of the dealer's play.
+        table_->HotKeyDown(key, shift);
+        return;
+    }
+    auto pressed = std::make_shared<int>(0);
+    if (PlayerAction([this, key, shift, pressed] { *pressed = table_->HotKeyDown(key, shift); }) && *pressed)
+        ActionButtonDown(*pressed);
 }
 
 void frmMain::HotKeyUp(QKeyEvent* event) {
@@ -306,7 +330,10 @@ void frmMain::HotKeyUp(QKeyEvent* event) {
     // The button comes up before its move runs, so a question asked by the move (insurance) does not sit
     // over a button still drawn pressed.
     WipeActionPanel();
-    table_->HotKeyUp(TableKeyOf(event->key()), event->modifiers() & Qt::ShiftModifier);
+    const TableKey key = TableKeyOf(event->key());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (key == TableKey::None && steps_->waiting()) return;
+    PlayerAction([this, key, shift] { table_->HotKeyUp(key, shift); });
     WipeActionPanel();
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/ErrorReport.h"
 #include "table/Table.h"
+#include "ui/RoundSteps.h"
 #include "ui/TableCommands.h"
 #include "ui/TableDialogHost.h"
 #include "ui/TrainingAids.h"
@@ -33,8 +34,10 @@ void frmMain::SetMenus() {
 }
 
 void frmMain::runCommand(const std::function<void()>& command) {
-    // While the dealer plays and the hands are settled every command waits its turn by doing nothing.
+    // While the dealer plays and the hands are settled every command waits its turn by doing nothing;
+    // a deal under way ends at once, so the command finds the table between two steps of play.
     if (table_ && table_->DealerPlaying) return;
+    steps_->finish();
     if (command) command();
 }
 

@@ -3,7 +3,9 @@
 
 #include "common/Durations.h"
 #include "common/Paths.h"
+#include "players/PlayerProfile.h"
 #include "table/Table.h"
+#include "ui/RoundSteps.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -19,6 +21,16 @@ void frmMain::lblCurrentStatus_DblClick() {
 
 void frmMain::StartTestPlay() {
     if (TestPlayRunning() || !table_ || table_->DealerPlaying) return;
+    steps_->finish();
+    // The run bets the current player's real money and adds its hands to the player's statistics.
+    if (settings_.HasCurrentPlayer()) {
+        const QString name = settings_.PlayerFile->GetSetting(players::kSection, QStringLiteral("Name"),
+                                                              settings_.CurrentGambler);
+        if (!AskYesNo(
+                QStringLiteral("Attention"),
+                QStringLiteral("Test play will play with %1's money and record its hands. Go on?").arg(name)))
+            return;
+    }
     testPlay_.reset();
     testPlayStopAsked_ = TestPlayRun::StopReason::Running;
     const QString log = paths::Resolve(settings_.ProgramFolder, QStringLiteral("\\Data\\Test.log"));

@@ -6,6 +6,7 @@
 #include "table/Table.h"
 #include "training/strategy/AdviceTexts.h"
 #include "ui/PicturePanel.h"
+#include "ui/PracticeCommands.h"
 #include "ui/StrategyFitCheck.h"
 #include "ui/TrainingPort.h"
 #include "ui/frmErrorLog.h"
@@ -139,4 +140,21 @@ bool TrainingPort::TestLogOpen() const {
 
 void TrainingPort::WriteTestLog(const QString& line) {
     if (window_.table()) window_.table()->WriteTestLog(line);
+}
+
+void TrainingPort::Judged(const StrategyAdvice& advice, int upValue, bool wrong) {
+    if (TrainingExtras* extras = TrainingExtras::Of(window_))
+        if (const auto cell = players::CellOf(advice.kind, advice.key, upValue)) extras->Judged(*cell, wrong);
+}
+
+const counting::IndexSet* TrainingPort::Indices() const {
+    // Practice rounds deal from a shoe of their own: the count at the table says nothing about them.
+    if (window_.table() && window_.table()->PracticeRound()) return nullptr;
+    TrainingExtras* extras = TrainingExtras::Of(window_);
+    return extras ? extras->Indices() : nullptr;
+}
+
+int TrainingPort::TrueCount() const {
+    const TrainingExtras* extras = TrainingExtras::Of(window_);
+    return extras ? extras->TableTrueCount() : 0;
 }

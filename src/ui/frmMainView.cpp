@@ -10,10 +10,10 @@
 #include "table/Table.h"
 #include "ui/ChipStacks.h"
 #include "ui/PicturePanel.h"
+#include "ui/RoundSteps.h"
 #include "ui/ShoeGauge.h"
 #include "ui/TrainingAids.h"
 
-#include <QEventLoop>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLayout>
@@ -28,7 +28,7 @@ void frmMain::CardDealt(const cCard& card, int x, int y) {
     // The glide follows the deal speed, which the game options may have changed since.
     cards_.setDealAnimationMs(settings_.DealDelayShort > 0 ? durations::kDealGlide : 0);
     cards_.SetCardStatus(card.Absolute, card.FACEUP ? 1 : 0);
-    cards_.DealCard(picFelt, card.Absolute, x, y);
+    cards_.DealCard(picFelt, card.Absolute, x, y, steps_.get());
 }
 
 void frmMain::CardTurned(const cCard& card) {
@@ -290,13 +290,8 @@ void frmMain::StopMusic() {
 }
 
 void frmMain::Pause(int ms) {
-    if (ms <= 0) return;
-    // The game waits here; the table keeps painting but clicks and keys wait until the pause is over.
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    pauseRunning_ = true;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    pauseRunning_ = false;
+    // The operation under way waits here while the window goes on answering; outside one, nothing waits.
+    steps_->pause(ms);
 }
 
 // ---------------------------------------------------------------- a table to look at

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace notices {
 
@@ -63,6 +64,12 @@ constexpr int kMessageLeft = 1;
 constexpr int kMessageTop = -2;
 constexpr int kMessageWidth = 209;
 constexpr int kMessageDesignedHeight = 267;
+constexpr QSize kDesignedSize(342, 198);
+constexpr QRect kScrollRect(319, 4, 18, 165);
+constexpr QPoint kOKPlace(255, 174);
+constexpr QPoint kDontShowPlace(3, 177);
+// How much taller than designed the window may grow for a long text.
+constexpr int kMostGrowth = 240;
 } // namespace
 
 frmMessage::frmMessage(QWidget* owner, Settings* settings) : QDialog(owner), settings_(settings) {
@@ -70,7 +77,7 @@ frmMessage::frmMessage(QWidget* owner, Settings* settings) : QDialog(owner), set
     setWindowTitle(err::ProgramTitle());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
-    setFixedSize(342, 198);
+    setFixedSize(kDesignedSize);
 
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
@@ -114,20 +121,20 @@ frmMessage::frmMessage(QWidget* owner, Settings* settings) : QDialog(owner), set
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(319, 4, 18, 165);
+    VScroll1->setGeometry(kScrollRect);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(50);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { VScroll1_Change(v); });
 
     chkDontShow = new QCheckBox(QStringLiteral("&Don't Show This Message Again."), this);
     chkDontShow->setObjectName(QStringLiteral("chkDontShow"));
-    chkDontShow->move(3, 177);
+    chkDontShow->move(kDontShowPlace);
     chkDontShow->adjustSize();
     chkDontShow->hide();
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(255, 174, 82, 22);
+    cmdOK->setGeometry(QRect(kOKPlace, QSize(82, 22)));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -159,7 +166,16 @@ void frmMessage::layOutMessage() {
         const int height = std::max(kMessageDesignedHeight, needed);
         lblmessage->setGeometry(kMessageLeft, kMessageTop, kMessageWidth, height);
         lblmessageShadow->setGeometry(kMessageLeft + 1, kMessageTop + 1, kMessageWidth, height);
-        VScroll1->setRange(0, std::max(0, needed + kMessageTop - kPanelRect.height()));
+        // A text longer than the panel makes the window taller, so a help text or an explanation is read
+        // whole rather than cut off at a line the player may take for its end; only a very long one scrolls.
+        const int grow = std::clamp(needed + kMessageTop - kPanelRect.height(), 0, kMostGrowth);
+        setFixedSize(kDesignedSize.width(), kDesignedSize.height() + grow);
+        piclabel->setGeometry(kPanelRect.adjusted(0, 0, 0, grow));
+        picture->move(kPictureRect.topLeft() + QPoint(0, grow / 2));
+        VScroll1->setGeometry(kScrollRect.adjusted(0, 0, 0, grow));
+        cmdOK->move(kOKPlace + QPoint(0, grow));
+        chkDontShow->move(kDontShowPlace + QPoint(0, grow));
+        VScroll1->setRange(0, std::max(0, needed + kMessageTop - piclabel->height()));
         VScroll1->setValue(0);
         VScroll1_Change(0);
     });

@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "ui/DialogHost.h"
+#include "ui/ElidedText.h"
 #include "ui/InputHelpers.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@ frmPlaySets::frmPlaySets(DialogHost& host, QWidget* owner)
         c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("Golden Nugget Single Deck")) +
                            40);
         input::InstallDownOpensList(c);
+        // A file name of hundreds of characters must not widen the dialog past the screen.
+        ui::KeepComboWidth(c, 28);
         return c;
     };
     cboHouseRules = combo("cboHouseRules");
@@ -62,7 +65,8 @@ frmPlaySets::frmPlaySets(DialogHost& host, QWidget* owner)
         list(part)->addItems(config::PlaySetChoices(s, part));
         list(part)->setCurrentIndex(0);
     }
-    const config::PlaySetRead read = config::ReadPlaySet(host_.settings());
+    config::PlaySetRead read = config::ReadPlaySet(host_.settings());
+    if (s.PlaySet.isEmpty()) read.files = config::FilesInUse(s);
     ShowPlaySet(read);
     pendingWarnings_ = read.warnings;
 }
@@ -96,7 +100,7 @@ std::array<QString, 4> frmPlaySets::choices() const {
 }
 
 void frmPlaySets::ShowPlaySet(const config::PlaySetRead& read) {
-    lblPlaySetName->setText(config::PlaySetNameLabel(host_.settings()));
+    ui::SetElidedText(lblPlaySetName, config::PlaySetNameLabel(host_.settings()), 460);
     for (PlaySetPart part : {PlaySetPart::Strategy, PlaySetPart::CountingSystem, PlaySetPart::HouseRules,
                              PlaySetPart::GameOptions}) {
         QComboBox* box = list(part);
@@ -166,7 +170,7 @@ void frmPlaySets::SavePlaySet() {
         host_.Inform(this, QMessageBox::Warning, failure);
         return;
     }
-    lblPlaySetName->setText(config::PlaySetNameLabel(s));
+    ui::SetElidedText(lblPlaySetName, config::PlaySetNameLabel(s), 460);
 }
 
 QString frmPlaySets::HelpText() {

@@ -1,6 +1,7 @@
 #include "ui/frmStrategy.h"
 
 #include "ui/DialogHost.h"
+#include "ui/PracticeCommands.h"
 
 #include "analysis/ExactAnalysis.h"
 
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +125,14 @@ void StrategyCell::setCode(const QString& code) {
     setPalette(pal);
 }
 
+void StrategyCell::setHeat(const QString& text, const QColor& background, const QColor& foreground) {
+    setText(text);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, foreground);
+    setPalette(pal);
+}
+
 void StrategyCell::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint()))
         emit clicked(number_, event->button() == Qt::LeftButton);
@@ -220,9 +231,32 @@ void frmStrategy::buildTableArea() {
                  QString::fromLatin1(look.caption));
         y += 23;
     }
-    shadowed(QStringLiteral("lblFootnote"), QRect(8, kGridY + 10 * kStep + 8, 416, 18), arial(8.5),
-             Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"));
+    // The "My mistakes" view's scale, in the legend's place.
+    for (int i = 0; i <= 4; ++i) {
+        const double rate = i / 4.0;
+        auto* swatch = new QLabel(QString::number(i * 25), picTable);
+        swatch->setObjectName(QStringLiteral("lblHeat_%1").arg(i * 25));
+        swatch->setAlignment(Qt::AlignCenter);
+        swatch->setFont(arial(8, true));
+        swatch->setAutoFillBackground(true);
+        QPalette pal = swatch->palette();
+        pal.setColor(QPalette::Window, HeatColor(rate));
+        pal.setColor(QPalette::WindowText, rate >= 0.5 ? Qt::white : Qt::black);
+        swatch->setPalette(pal);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setGeometry(legendX, kGridY + i * 23, 26, kCell);
+        swatch->hide();
+        heatScale_.push_back(swatch);
+    }
+    heatCaption_ =
+        shadowed(QStringLiteral("lblHeatCaption"), QRect(legendX + 32, kGridY, 140, 4 * 23 + kCell), arial(9),
+                 Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("percent of your\ndecisions on the\nhand that were\nwrong"));
+    heatCaption_->setVisible(false);
+    footnote_ =
+        shadowed(QStringLiteral("lblFootnote"), QRect(8, kGridY + 10 * kStep + 8, 416, 18), arial(8.5),
+                 Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"));
 }
 
 void frmStrategy::buildButtons() {
@@ -237,6 +271,10 @@ void frmStrategy::buildButtons() {
     cmdHardTotals = button("cmdHardTotals", "&Hard", "", 38);
     cmdSoftTotals = button("cmdSoftTotals", "&Soft", "", 68);
     cmdPairs = button("cmdPairs", "&Pairs", "", 98);
+    cmdMistakes = button("cmdMistakes", "My &mistakes", "Show how often you get each hand wrong.", 124);
+    cmdMistakes->setCheckable(true);
+    cmdMistakes->setFixedHeight(24);
+    cmdMistakes->setVisible(host_.Extras() != nullptr);
     cmdOpen = button("cmdOpen", "&Open", "Load a Saved Strategy.", 150);
     cmdSave = button("cmdSave", "&Save as...", "Save the Current Strategy.", 180);
     cmdUse = button("cmdUse", "&Use", "Start Training Mode.", 210);
@@ -256,6 +294,7 @@ void frmStrategy::buildButtons() {
     connect(cmdHardTotals, &QPushButton::clicked, this, [this] { SetView(StrategyKind::Hard); });
     connect(cmdSoftTotals, &QPushButton::clicked, this, [this] { SetView(StrategyKind::Soft); });
     connect(cmdPairs, &QPushButton::clicked, this, [this] { SetView(StrategyKind::Pairs); });
+    connect(cmdMistakes, &QPushButton::toggled, this, [this](bool on) { ShowMistakes(on); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
         if (!dealerPlaying()) LoadStrategy();
     });
@@ -300,7 +339,8 @@ void frmStrategy::SetView(StrategyKind view) {
     picTable->setUpdatesEnabled(false);
     err::Guarded(QString::fromLatin1(place), 0, [&] {
         view_ = view;
-        title_->setText(strategyeditor::ViewTitle(view));
+        title_->setText((mistakesView_ ? QStringLiteral("My Mistakes: ") : QString()) +
+                        strategyeditor::ViewTitle(view));
         const QStringList& rows = strategyeditor::RowLabels(view);
         for (int i = 1; i <= 10; ++i)
             hands_[size_t(i)]->setText(rows[10 - i]);
@@ -310,14 +350,73 @@ void frmStrategy::SetView(StrategyKind view) {
 }
 
 void frmStrategy::SetTable() {
+    if (mistakesView_) {
+        const qint64 today = players::DayNumber(QDate::currentDate());
+        const QStringList& rows = strategyeditor::RowLabels(view_);
+        static const char* const ups[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+        for (int n = 1; n <= 100; ++n) {
+            const players::MistakeCell cell{view_, (n - 1) / 10 + 1, (n - 1) % 10 + 1};
+            const players::MistakeTally t = record_.Tally(cell);
+            StrategyCell* c = lblChoice[size_t(n)];
+            const QString hand =
+                rows.value(cell.row - 1) + QStringLiteral(" v ") + QLatin1String(ups[cell.column - 1]);
+            if (t.attempts == 0) {
+                c->setHeat(QString(), QColor(200, 200, 200), Qt::black);
+                c->setToolTip(hand + QStringLiteral(": not played yet"));
+                continue;
+            }
+            const double rate = t.ErrorRate();
+            c->setHeat(QString::number(int(std::lround(rate * 100))), HeatColor(rate),
+                       rate >= 0.5 ? Qt::white : Qt::black);
+            c->setToolTip(QStringLiteral("%1: %2 wrong of %3 (recent weight %4)")
+                              .arg(hand)
+                              .arg(t.errors)
+                              .arg(t.attempts)
+                              .arg(t.RecentOn(today), 0, 'f', 1));
+        }
+        return;
+    }
     err::Guarded(QStringLiteral("frmStrategy.SetTable"), 0, [&] {
         for (int n = 1; n <= 100; ++n)
             lblChoice[size_t(n)]->setCode(strategyeditor::ShownCode(settings_.Strategy, view_, n));
     });
 }
 
+void frmStrategy::ShowMistakes(bool on) {
+    TrainingExtras* extras = host_.Extras();
+    if (!extras) on = false;
+    if (cmdMistakes->isChecked() != on) {
+        const QSignalBlocker quiet(cmdMistakes);
+        cmdMistakes->setChecked(on);
+    }
+    mistakesView_ = on;
+    if (on) record_ = extras->Record();
+    for (int n = 1; n <= 100; ++n) {
+        lblChoice[size_t(n)]->setCursor(on ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        lblChoice[size_t(n)]->setToolTip(QString());
+    }
+    for (QLabel* l : picTable->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lblLegend"))) l->setVisible(!on);
+    for (QLabel* l : heatScale_)
+        l->setVisible(on);
+    heatCaption_->setVisible(on);
+    footnote_->setText(
+        on ? QStringLiteral("Percent of your decisions on the hand that were wrong; grey: not "
+                            "played yet")
+           : QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or "
+                            "Stand"));
+    SetView(view_);
+}
+
+QColor frmStrategy::HeatColor(double rate) {
+    const double r = std::clamp(rate, 0.0, 1.0);
+    // White through orange to a deep red: a few misses already show.
+    const double t = std::sqrt(r);
+    return QColor::fromRgbF(float(1.0 - 0.25 * t), float(1.0 - 0.95 * t), float(1.0 - 0.95 * t));
+}
+
 void frmStrategy::cell_Click(int number, bool forward) {
-    if (dealerPlaying()) return;
+    if (dealerPlaying() || mistakesView_) return;
     lblChoice[size_t(number)]->setCode(strategyeditor::ClickCell(settings_.Strategy, view_, number, forward));
 }
 
@@ -339,6 +438,10 @@ void frmStrategy::cmdGenerate_Click() {
                 // Like edits of cells: the tables in memory change, a file only with Save as...
                 self->settings_.Strategy = tables;
                 self->SetTable();
+                // Not the file named before: training under that name would silently go back to the file
+                // at the next start.
+                self->unsaved_ = true;
+                self->setName(UnsavedName());
                 self->generator_ = nullptr;
                 self->cmdGenerate->setText(QStringLiteral("&Generate"));
                 self->cmdGenerate->setEnabled(true);
@@ -348,6 +451,13 @@ void frmStrategy::cmdGenerate_Click() {
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     generator_ = worker;
     worker->start(QThread::LowPriority);
+}
+
+// The question Use asks about unsaved tables: Yes, No or Cancel (No is not offered when no file is named,
+// as there is nothing to train under).
+QMessageBox::StandardButton frmStrategy::askUnsaved(const QString& text,
+                                                    QMessageBox::StandardButtons buttons) {
+    return host_.Ask(this, QMessageBox::Question, QStringLiteral("Attention"), text, buttons);
 }
 
 bool frmStrategy::dealerPlaying() const {
@@ -360,6 +470,7 @@ void frmStrategy::LoadStrategy(const QString& file) {
                                           : file;
     const std::optional<QString> label = ::LoadStrategy(settings_, chosen);
     if (!label) return;
+    unsaved_ = false;
     setName(*label);
     if (*label != QLatin1String("Name: None")) SetView(StrategyKind::Hard);
 }
@@ -368,11 +479,32 @@ void frmStrategy::SaveStrategy() {
     const QString chosen =
         host_.ChooseFile(this, 2, QStringLiteral("Save Basic Strategy"), QStringLiteral("*.BST"), true);
     const std::optional<QString> label = ::SaveStrategy(settings_, chosen);
-    if (label) setName(*label);
+    if (!label) return;
+    unsaved_ = false;
+    setName(*label);
 }
 
 void frmStrategy::cmdUse_Click() {
     if (dealerPlaying()) return;
+    if (unsaved_) {
+        const QString named = vb::FileBaseName(settings_.BasicStrategy);
+        const QMessageBox::StandardButton answer =
+            named.isEmpty()
+                ? askUnsaved(QStringLiteral("The strategy computed for these rules is not saved yet, and "
+                                            "training needs a saved strategy.\nSave it now?"),
+                             QMessageBox::Yes | QMessageBox::Cancel)
+                : askUnsaved(
+                      QStringLiteral("The strategy computed for these rules is not saved yet.\nSave it "
+                                     "now? If you don't, training uses it until %1 closes, and the "
+                                     "next start trains with %2 again.")
+                          .arg(err::ProgramTitle(), named),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) return;
+        if (answer == QMessageBox::Yes) {
+            SaveStrategy();
+            if (unsaved_) return; // not saved after all: the dialog stays open
+        }
+    }
     const UseOutcome out = UseStrategy(settings_);
     if (!out.used) {
         if (!out.message.isEmpty()) host_.Tell(this, out.message);

@@ -5,11 +5,13 @@
 // dialog; Use and Stop Using switch training mode. What is not drawing lives in the core
 // (strategyeditor::, LoadStrategy, SaveStrategy, UseStrategy, StopUsingStrategy).
 
+#include "players/MistakeRecord.h"
 #include "training/strategy/StrategyTables.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <array>
 #include <atomic>
@@ -31,6 +33,8 @@ public:
     StrategyCell(int number, QWidget* parent);
     int number() const { return number_; }
     void setCode(const QString& code);
+    // The "My mistakes" view: a text in colours of its own.
+    void setHeat(const QString& text, const QColor& background, const QColor& foreground);
 
 signals:
     // The button was released over the cell: forward for the left button.
@@ -46,6 +50,7 @@ private:
 class frmStrategy : public QDialog {
     Q_OBJECT
 public:
+    // The "My mistakes" view is offered when the host has the table's training extras.
     explicit frmStrategy(DialogHost& host, QWidget* owner = nullptr);
     ~frmStrategy() override;
 
@@ -58,6 +63,12 @@ public:
     void SaveStrategy();
     void SetTable();
     void SetView(StrategyKind view);
+    // The grid shows the player's error rate per cell (a heat map) instead of the codes; cells cannot be
+    // edited meanwhile.
+    void ShowMistakes(bool on);
+    bool MistakesShown() const { return mistakesView_; }
+    // The colour of an error rate from 0 (white) to 1 (deep red).
+    static QColor HeatColor(double rate);
     StrategyKind View() const { return view_; }
     void cmdUse_Click();
     void cmdDontUse_Click();
@@ -65,6 +76,9 @@ public:
     // work runs off the window thread and the button waits meanwhile.
     void cmdGenerate_Click();
     void Help_Click();
+    // The tables were computed by Generate and are in no file yet: Use asks to save them first.
+    bool Unsaved() const { return unsaved_; }
+    static QString UnsavedName() { return QStringLiteral("Name: Computed for these rules \u2014 not saved"); }
 
     // Controls by their names.
     std::array<StrategyCell*, 101> lblChoice{}; // 1..100
@@ -75,6 +89,7 @@ public:
     QPushButton* cmdHardTotals = nullptr;
     QPushButton* cmdSoftTotals = nullptr;
     QPushButton* cmdPairs = nullptr;
+    QPushButton* cmdMistakes = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdUse = nullptr;
@@ -89,14 +104,21 @@ private:
     void Form_Load();
     void cell_Click(int number, bool forward);
     bool dealerPlaying() const;
+    QMessageBox::StandardButton askUnsaved(const QString& text, QMessageBox::StandardButtons buttons);
     void setName(const QString& text);
 
     DialogHost& host_;
     Settings& settings_;
     StrategyKind view_ = StrategyKind::Hard;
+    bool mistakesView_ = false;
+    players::MistakeRecord record_;
+    ShadowLabel* footnote_ = nullptr;
+    ShadowLabel* heatCaption_ = nullptr;
+    std::vector<QLabel*> heatScale_;
     std::vector<std::unique_ptr<ShadowLabel>> shadowed_;
     ShadowLabel* title_ = nullptr;
     std::array<ShadowLabel*, 11> hands_{};
     QPointer<QThread> generator_;
     std::shared_ptr<std::atomic<bool>> cancelGenerate_;
+    bool unsaved_ = false;
 };

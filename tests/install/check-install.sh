@@ -24,12 +24,14 @@ done
 grep -q '^Categories=Game;CardGame;$' "$prefix/share/applications/$id.desktop" || { echo "desktop categories"; fail=1; }
 grep -q '^Exec=blackjack' "$prefix/share/applications/$id.desktop" || { echo "desktop Exec"; fail=1; }
 
-# Both programs answer --version and --help without a display.
+# Both programs answer --version and --help without a display. grep reads the whole text: with pipefail a
+# grep -q that stops at the first match can end the program with SIGPIPE, and the check would fail at random.
 for exe in blackjack feltmore-sim; do
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep -q '5\.[0-9]*\.[0-9]' ||
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --version | grep '5\.[0-9]*\.[0-9]' >/dev/null ||
     { echo "$exe --version"; fail=1; }
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help | grep -q -- '--version' ||
-    { echo "$exe --help"; fail=1; }
+  # Read whole before looking: grep -q stopping early would cut a long help text off with SIGPIPE.
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$exe" --help)
+  grep -q -- '--version' <<<"$help" || { echo "$exe --help"; fail=1; }
 done
 grep -q "$(sed -n 's/^project(Feltmore VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" \
   "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo release version"; fail=1; }

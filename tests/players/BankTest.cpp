@@ -106,3 +106,30 @@ TEST_F(BankFiles, ResetWritesTheFreshProfile) {
 }
 
 } // namespace
+
+namespace {
+
+// TBX.DAT emptied (or its players section lost): every profile of the data folder is a player again, and
+// a new player of a profile's name is offered that profile instead of being refused.
+TEST_F(BankFiles, AnEmptyPlayersListIsMadeAgainFromTheProfiles) {
+    Write(players::ProfilePath(s, QStringLiteral("Ann")), "[Gambler]\r\nName=Ann\r\nCurrentBalance=990\r\n");
+    Write(players::ProfilePath(s, QStringLiteral("Bob")), "[Gambler]\r\nName=Bob\r\n");
+    Write(s.MainSettingsPath(), "");
+    EXPECT_EQ(players::ListPlayers(s).names, (QStringList{"Ann", "Bob"})) << "shown before it is written";
+    EXPECT_EQ(players::RestorePlayerList(s), (QStringList{"Ann", "Bob"}));
+    IniEntries listed;
+    EXPECT_EQ(s.SettingsIni.GetSectionEntries(players::kGamblersSection, listed), 2);
+    EXPECT_TRUE(players::RestorePlayerList(s).isEmpty()) << "a list with players is left alone";
+
+    // One player listed, the other's profile left over: that name is offered, not refused.
+    Write(s.MainSettingsPath(), "[Gamblers]\r\nAnn=Ann\r\n");
+    EXPECT_FALSE(players::UnlistedProfile(s, QStringLiteral("Ann")));
+    EXPECT_TRUE(players::UnlistedProfile(s, QStringLiteral("Bob")));
+    EXPECT_FALSE(players::UnlistedProfile(s, QStringLiteral("Cy")));
+    ASSERT_TRUE(players::ListExistingPlayer(s, QStringLiteral("Bob")));
+    EXPECT_EQ(players::ListPlayers(s).names, (QStringList{"Ann", "Bob"}));
+    EXPECT_EQ(s.CurrentGambler, QStringLiteral("Bob"));
+    EXPECT_EQ(s.PlayerFile->path(), players::ProfilePath(s, QStringLiteral("Bob")));
+}
+
+} // namespace

@@ -348,3 +348,25 @@ TEST(PlayerNames, CapitalizeKey) {
 }
 
 } // namespace
+
+namespace {
+
+// A name whose profile the players list lost is taken as that player's, even with the amount boxes
+// empty; a changed stake never is.
+TEST(PlayerNames, ANameWithAnUnlistedProfileIsOfferedThatProfile) {
+    const auto exists = [](const QString&) { return true; };
+    const auto unlisted = [](const QString& n) { return n == QLatin1String("Lucky Lou"); };
+    players::GamblerForm form;
+    form.name = QStringLiteral("lucky lou");
+    const players::GamblerCheck r = players::CheckGambler(form, exists, unlisted);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_TRUE(r.existingProfile);
+    EXPECT_TRUE(r.notices.isEmpty());
+    EXPECT_EQ(r.name, QStringLiteral("Lucky Lou"));
+    form.mode = players::EditMode::ChangeStake;
+    form.stake = QStringLiteral("50");
+    form.balance = QStringLiteral("100");
+    EXPECT_FALSE(players::CheckGambler(form, exists, unlisted).existingProfile);
+}
+
+} // namespace

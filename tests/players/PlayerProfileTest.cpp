@@ -301,7 +301,8 @@ TEST_F(PlayerSwitch, ABetOnTheFeltGoesBackToThePlayerItCameFrom) {
     Table& t = start();
     t.ChooseBet(25);
     t.PlaceBet();
-    ASSERT_EQ(profileValue("CurrentBalance"), 975);
+    ASSERT_EQ(t.bankBalance(), 975);
+    ASSERT_EQ(profileValue("CurrentBalance"), 1000) << "the bet on the felt is still the player's";
 
     s.PlayerFile = CIniManager(otherPath()); // the bank dialog makes another player current
     t.NewGame();
@@ -312,7 +313,8 @@ TEST_F(PlayerSwitch, ABetOnTheFeltGoesBackToThePlayerItCameFrom) {
 
     t.ChooseBet(10);
     t.PlaceBet();
-    EXPECT_EQ(otherValue("CurrentBalance"), 390);
+    EXPECT_EQ(t.bankBalance(), 390) << "the new player's bet comes from the new player's bank";
+    EXPECT_EQ(otherValue("CurrentBalance"), 400);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
 }
 

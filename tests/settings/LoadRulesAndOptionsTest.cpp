@@ -489,3 +489,52 @@ TEST_F(LoadTest, BadValuesTellKeyFileAndReplacement) {
 }
 
 } // namespace
+
+namespace {
+
+// A main settings file with every number bad: the start-up loads it under a NoticeBatch and the player
+// reads one message naming each key, its file and the value used, not a box per key.
+TEST_F(LoadTest, EveryBadNumberIsToldInOneMessage) {
+    put("Data/TBX.DAT",
+        "[Options]\r\nNumDecks=x\r\nTableMin=x\r\nTableMax=x\r\nBetIncrement=x\r\nDeckBack=x\r\n"
+        "ColorStatus=x\r\n[House Rules]\r\nSplitBase=x\r\nInsurance=x\r\nNoHoleCard=x\r\n");
+    {
+        err::ScopedErrorSink scope(&errors);
+        err::NoticeBatch batch;
+        LoadRulesAndOptions(s, hooks);
+    }
+    ASSERT_EQ(errors.reports.size(), 1);
+    const QString notice = errors.reports[0].notice;
+    EXPECT_TRUE(notice.startsWith(QLatin1String("9 settings cannot be used"))) << notice.toStdString();
+    for (const char* expected : {"NumDecks=x", "TableMin=x", "TableMax=x", "BetIncrement=x", "DeckBack=x",
+                                 "ColorStatus=x", "SplitBase=x", "Insurance=x", "NoHoleCard=x"})
+        EXPECT_TRUE(notice.contains(QLatin1String(expected))) << expected;
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(data("TBX.DAT"))));
+    EXPECT_TRUE(notice.contains(QLatin1String("100000 is used instead")));
+    EXPECT_EQ(s.NumDecks, 1);
+}
+
+// A rules file that is a device (or far too large) is named and refused; its keys take their defaults.
+TEST_F(LoadTest, ARulesFileThatIsNoFileIsToldAndNotRead) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), data("Endless.HRL")));
+    put("Data/TBX.DAT", "[Options]\r\nHouseRules=\\DATA\\Endless.HRL\r\n");
+    load();
+    ASSERT_EQ(errors.reports.size(), 1);
+    EXPECT_TRUE(errors.reports[0].notice.contains(QDir::toNativeSeparators(data("Endless.HRL"))));
+    EXPECT_TRUE(errors.reports[0].notice.contains(QLatin1String("The default house rules are used.")));
+    EXPECT_EQ(s.NumSplits, 4);
+}
+
+// A counting system with a bad number names its file and the key to put right.
+TEST_F(LoadTest, ABadCountingSystemNamesItsFileAndKey) {
+    put("Data/TBX.DAT", "[Options]\r\nCountingMode=True\r\nCountingSystem=\\DATA\\Bad.CSY\r\n");
+    put("Data/Bad.CSY", "[System]\r\nStartCount=0\r\n1=-1\r\n2=1\r\n3=14\r\n4=1\r\n");
+    load();
+    ASSERT_EQ(errors.reports.size(), 1);
+    EXPECT_EQ(errors.reports[0].notice,
+              QStringLiteral("The counting system \"%1\" cannot be used: 3=14 is not a whole number from -10 "
+                             "to 10.\nThe counting system was not loaded.")
+                  .arg(QDir::toNativeSeparators(data("Bad.CSY"))));
+}
+
+} // namespace

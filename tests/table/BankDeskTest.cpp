@@ -39,7 +39,7 @@ protected:
         t.ChooseBet(50);
         t.PlaceBet();
         EXPECT_EQ(t.bankBalance(), 950);
-        EXPECT_EQ(fileValue(QStringLiteral("Ann"), "CurrentBalance"), 950);
+        EXPECT_EQ(fileValue(QStringLiteral("Ann"), "CurrentBalance"), 1000) << "the bet on the felt is hers";
         return t;
     }
 };
@@ -155,7 +155,7 @@ TEST_F(BankDeskTest, NoChangeNoNewGame) {
     BankDesk desk(t);
     desk.Open();
     EXPECT_EQ(desk.Select(QStringLiteral("Ann")), BankDesk::Outcome::Done);
-    EXPECT_EQ(desk.Stakes(200, 950), BankDesk::Outcome::Done);
+    EXPECT_EQ(desk.Stakes(200, 1000), BankDesk::Outcome::Done);
     EXPECT_EQ(desk.QueryUnload(), BankDesk::Closing::Close);
     EXPECT_EQ(t.MoneyOnFelt(), 50) << "the bet stays where it was";
 }

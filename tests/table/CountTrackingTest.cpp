@@ -77,7 +77,10 @@ TEST_F(TableFixture, UseAndStopInTheMiddleOfAShoeCountTheCardsSeenUnderTheNewTag
     s.CountingMode = true;
     s.StartCount = -4;
     s.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, -2, 0, -1};
+    view.clearLog();
     t.CountingSystemChanged();
+    EXPECT_TRUE(view.told(QStringLiteral("Counted the 7 cards already dealt from this shoe.")))
+        << "the jump of the count is explained";
     // First round: 5 +1, King -1, 6 +1, Queen -1 (turned); second so far: 4 +1, King -1, 9 0.
     EXPECT_EQ(t.Shoe.RunningCount, -4);
     EXPECT_EQ(t.Shoe.StartCount, -4);
@@ -88,7 +91,9 @@ TEST_F(TableFixture, UseAndStopInTheMiddleOfAShoeCountTheCardsSeenUnderTheNewTag
     s.CountingMode = false;
     s.StartCount = 0;
     s.CountValues.fill(0);
+    view.clearLog();
     t.CountingSystemChanged();
+    EXPECT_FALSE(view.told(QStringLiteral("Counted")));
     EXPECT_EQ(t.Shoe.RunningCount, 0);
     EXPECT_EQ(t.Shoe.StartCount, 0);
     for (const CardPtr& card : t.Deck->dealtCards())

@@ -40,7 +40,9 @@ public:
     QString trainingMode;
     QString playerTotal;
     QString dealerTotal;
+    bool totalsShown = false;
     QString countText;
+    QString practice; // the practice banner's caption, "" when hidden
     QString deckLabel;
     int32_t sideBetStake = 0;
     bool sideBetWinnerLit = false;
@@ -67,13 +69,17 @@ public:
     void UpdateGambler(const QString& name) override { gambler = name; }
     void UpdateTrainingMode(const QString& text) override { trainingMode = text; }
     void UpdateHandTotals(const QString& player, const QString& dealer) override;
+    void ShowHandTotals(bool visible) override { totalsShown = visible; }
     void UpdateCurrentCount(const QString& text) override { countText = text; }
+    void ShowPractice(const QString& caption) override { practice = caption; }
     void ShowStartNewGame(bool visible) override { startNewGameShown = visible; }
     void DrawBettedChips(const QList<int32_t>& chips) override { betChips = chips; }
     void DrawInsuranceChips(const QList<int32_t>& chips) override { insuranceChips = chips; }
     void UpdateSideBetStake(int32_t amount) override { sideBetStake = amount; }
     void ShowSideBetResult(bool winnerLit, bool lostLit) override;
     void ShowTableMessage(const QString& text, const QString& kind, bool adviceBox) override;
+    // A cleared advice box is recorded as an empty advice message.
+    void ClearAdvice() override { messages.append({QString(), true}); }
     void ShowOptionalMessage(const QString& text, int number) override;
     bool AskYesNo(const QString& title, const QString& text) override;
     void ShowInformation(const QString& title, const QString& text) override;

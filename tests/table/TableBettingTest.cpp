@@ -427,13 +427,111 @@ TEST_F(TableBetting, SideBetPlacedAndTakenBackMovesBothBalances) {
     t.SideBet_Up();
     EXPECT_EQ(t.sideBet(), 10);
     EXPECT_EQ(t.tableBalance(), 90);
-    EXPECT_EQ(profileValue("CurrentBalance"), 990);
+    EXPECT_EQ(t.bankBalance(), 990);
+    EXPECT_EQ(profileValue("CurrentBalance"), 1000) << "a stake not yet played is the player's";
     t.SideBet_Down();
     EXPECT_EQ(t.sideBet(), 5);
-    EXPECT_EQ(profileValue("CurrentBalance"), 995);
+    EXPECT_EQ(t.bankBalance(), 995);
     t.NewGame(); // an unplayed side bet comes back when the game is left
     EXPECT_EQ(t.sideBet(), 0);
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
+}
+
+TEST_F(TableBetting, ADecidedOverUnderBetStaysShownUntilTheNextDeal) {
+    s.Sidebet = 3;
+    Table& t = start();
+    t.ChooseOverUnder(false);
+    t.SideBet_Up(); // 5 on Under
+    stack({"2", "10", "3", "9"});
+    betAndDeal(10);
+    play("S"); // 2 + 3 is under 13; the hand loses to 19
+    EXPECT_FALSE(t.HandInPlay);
+    EXPECT_EQ(t.sideBet(), 0);
+    EXPECT_TRUE(view.sideBetWinnerLit);
+    EXPECT_FALSE(view.sideBetLostLit);
+    EXPECT_EQ(view.sideBetStake, 5) << "the amount won stays beside the result";
+    EXPECT_EQ(tableMoney(), 100 - 10 + 5);
+
+    stack({"9", "10", "8", "7"});
+    betAndDeal(10); // no side bet this time: the next deal clears the panel
+    EXPECT_FALSE(view.sideBetWinnerLit);
+    EXPECT_FALSE(view.sideBetLostLit);
+    EXPECT_EQ(view.sideBetStake, 0);
+}
+
+TEST_F(TableBetting, ANewSideBetClearsTheLastResult) {
+    s.Sidebet = 3;
+    Table& t = start();
+    t.ChooseOverUnder(true);
+    t.SideBet_Up(); // 5 on Over
+    stack({"2", "10", "3", "9"});
+    betAndDeal(10);
+    play("S");
+    EXPECT_TRUE(view.sideBetLostLit);
+    EXPECT_EQ(view.sideBetStake, 5);
+    t.SideBet_Up();
+    EXPECT_FALSE(view.sideBetLostLit);
+    EXPECT_EQ(view.sideBetStake, 5) << "the new stake, not the last result";
+    EXPECT_EQ(t.sideBet(), 5);
+}
+
+// ---------------------------------------------------------------------------------------- a new game
+
+TEST_F(TableBetting, TheFirstBetOfAGameIsExplainedUntilItIsDealt) {
+    Table& t = start();
+    ASSERT_FALSE(view.messages.isEmpty());
+    EXPECT_TRUE(view.messages.last().adviceBox);
+    EXPECT_TRUE(view.messages.last().text.contains(Table::FirstBetHint()));
+    EXPECT_EQ(view.lastStatus(), QStringLiteral("Bets Please..."));
+
+    view.clearLog();
+    t.DealToPlayer(); // Hit without a bet: the hint again beside "Bets Please..."
+    EXPECT_EQ(view.lastStatus(), QStringLiteral("Bets Please..."));
+    ASSERT_FALSE(view.messages.isEmpty());
+    EXPECT_EQ(view.messages.last().text, Table::FirstBetHint());
+
+    t.HotKeyDown(TableKey::BetUp, false); // a key keeps the hint in view
+    EXPECT_EQ(view.messages.last().text, Table::FirstBetHint());
+    t.PlaceBet();
+    EXPECT_EQ(view.messages.last().text, Table::FirstDealHint());
+    stack({"9", "10", "8", "7"});
+    t.DealToPlayer();
+    EXPECT_TRUE(t.HandInPlay);
+    EXPECT_TRUE(view.messages.last().text.isEmpty()) << "the advice box is cleared at the deal";
+
+    play("S");
+    view.clearLog();
+    stack({"9", "10", "8", "7"});
+    betAndDeal(10);
+    EXPECT_FALSE(view.told(Table::FirstBetHint())) << "only the game's first bet is explained";
+    EXPECT_FALSE(view.told(Table::FirstDealHint()));
+}
+
+TEST_F(TableBetting, TheFirstGameGreetsThePlayerAboveTheHint) {
+    withPlayer();
+    start();
+    ASSERT_FALSE(view.messages.isEmpty());
+    const QString shown = vb::FirstAlternative(view.messages.last().text);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Good Luck Gambler.")));
+    EXPECT_TRUE(shown.endsWith(Table::FirstBetHint()));
+}
+
+// The totals go with the cards they count: when the felt is cleared at the end of the round, or, with the
+// cards left on the table, at the next new game.
+TEST_F(TableBetting, TheTotalsLeaveTheFeltWithTheCards) {
+    for (int leave : {0, 1}) {
+        SCOPED_TRACE(leave);
+        s.LeaveCardsOnTable = static_cast<int16_t>(leave);
+        Table& t = start();
+        stack({"10", "7", "Queen", "King"});
+        betAndDeal(10);
+        EXPECT_TRUE(view.totalsShown);
+        play("S");
+        EXPECT_EQ(view.totalsShown, leave == 1);
+        EXPECT_EQ(view.playerTotal, QStringLiteral("Player: 20"));
+        t.NewGame();
+        EXPECT_FALSE(view.totalsShown) << "no totals beside an empty felt";
+    }
 }
 
 TEST_F(TableBetting, SuperSevensThreeSevensPayOnTopOfThePair) {
@@ -470,7 +568,7 @@ TEST_F(TableBetting, ClosingBetweenRoundsGivesThePlacedBetBack) {
     Table& t = start();
     t.ChooseBet(25);
     t.PlaceBet();
-    ASSERT_EQ(profileValue("CurrentBalance"), 975);
+    ASSERT_EQ(t.bankBalance(), 975);
     EXPECT_TRUE(t.QueryUnload());
     EXPECT_EQ(profileValue("CurrentBalance"), 1000);
     EXPECT_TRUE(view.questions.isEmpty());

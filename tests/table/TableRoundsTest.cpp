@@ -3,6 +3,8 @@
 
 #include "table/TableFixture.h"
 
+#include "players/BalanceHistory.h"
+
 namespace {
 
 struct RoundCase {
@@ -770,7 +772,14 @@ TEST_P(TableRounds, SettlesAndKeepsTheMoney) {
     EXPECT_EQ(t.GamePushes, c.pushes);
     EXPECT_TRUE(view.answers.isEmpty()) << "a scripted question was never asked";
 
-    EXPECT_EQ(profileValue("CurrentBalance"), t.bankBalance());
+    // The profile and the history as a kill now would leave them: the chips left on the felt are the
+    // player's in both.
+    const int32_t whole = t.bankBalance() + t.MoneyOnFelt();
+    EXPECT_EQ(
+        CIniManager(profilePath()).GetSetting(players::kSection, QStringLiteral("CurrentBalance")).toInt(),
+        whole);
+    EXPECT_EQ(players::LastBalance(players::HistoryPathForProfile(profilePath())), whole);
+    EXPECT_EQ(profileValue("CurrentBalance"), whole);
     EXPECT_EQ(profileValue("Wins"), c.wins);
     EXPECT_EQ(profileValue("Losses"), c.losses);
     EXPECT_EQ(profileValue("Pushes"), c.pushes);

@@ -10,7 +10,7 @@ TEST_F(TableRulesChange, AnUnplayedSideBetComesBackWhenTheRulesChange) {
     Table& t = start();
     t.SideBet_Up();
     ASSERT_EQ(t.sideBet(), 1);
-    ASSERT_EQ(profileValue("CurrentBalance"), 999);
+    ASSERT_EQ(t.bankBalance(), 999);
 
     s.Sidebet = 3; // the dialog offered Over/Under 13 instead
     t.HouseRulesChanged();

@@ -131,7 +131,7 @@ TEST_P(TableSoak, EveryRoundEndsSettledOnce) {
         if (!freshStake) {
             EXPECT_EQ(t.bankBalance() - t.tableBalance(), bankOverTable);
         }
-        EXPECT_EQ(profileValue("CurrentBalance"), t.bankBalance());
+        EXPECT_EQ(profileValue("CurrentBalance"), t.bankBalance() + t.MoneyOnFelt());
         EXPECT_EQ(t.sideBet(), 0);
         EXPECT_EQ(t.insuranceBet(), 0);
         if (HasFailure()) break;

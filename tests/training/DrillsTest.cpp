@@ -1,5 +1,9 @@
 #include "training/strategy/Drills.h"
 
+#include "training/strategy/AdviceTexts.h"
+
+#include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace drills;
@@ -171,7 +175,7 @@ TEST(DrillCheck, LoggingAndMessages) {
     const Check wrong = CheckPlay(s, Move::Double, tables, true, false);
     EXPECT_EQ(wrong.verdict, Verdict::Wrong);
     EXPECT_EQ(wrong.message,
-              QStringLiteral("You should hit on 11 with a Ace showing. You usually Double Down on  "
+              QStringLiteral("You should hit on 11 with an Ace showing. You usually Double Down on  "
                              "11 unless the Dealer is showing an Ace."));
 
     const DrillHand fives{MakeCard(5, random), MakeCard(5, random), MakeCard(6, random)};
@@ -179,6 +183,52 @@ TEST(DrillCheck, LoggingAndMessages) {
     EXPECT_EQ(split.message,
               QStringLiteral("You should Stand on a Pair of 5's with a 6 showing.\nYou should "
                              "never split a pair of 5's because total of 10 is a better bet.\n"));
+}
+
+// Every hand of the drill, every wrong answer, every shipped strategy, with and without surrender: the
+// player is told why, not only what, and the articles read as English ("an Ace", "an 8").
+TEST(DrillCheck, EveryWrongAnswerOfEveryHandIsExplained) {
+    const QDir data(QStringLiteral(FELTMORE_ASSETS_DIR "/Data"));
+    const QStringList files = data.entryList({QStringLiteral("*.BST")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    const QRegularExpression badArticle(QStringLiteral("\\ba (Ace|8)\\b"));
+    QRandomGenerator random(11);
+    const QList<DrillHand> hands = CreateTableOrdered(random);
+    for (const QString& file : files) {
+        StrategyTables tables;
+        ReadStrategyFile(data.filePath(file), tables);
+        for (int surrender : {1, 2}) {
+            config::RulesAndOptions rules;
+            rules.Surrender = static_cast<int16_t>(surrender);
+            rules.DoubleDown = 1;
+            rules.SplitBase = 2;
+            rules.DoubleDownSoft = 1;
+            int wrongAnswers = 0;
+            for (const DrillHand& hand : hands) {
+                const PlaySituation s = Situation(hand, rules);
+                const StrategyAdvice a = AdviseMove(s, tables);
+                ASSERT_TRUE(a.move) << file.toStdString();
+                for (Move played : {Move::Stand, Move::Hit, Move::Double, Move::Split, Move::Surrender}) {
+                    const Check check = CheckPlay(s, played, tables, true, false);
+                    if (check.verdict != Verdict::Wrong) continue;
+                    ++wrongAnswers;
+                    const advice::WrongMoveText text = advice::ExplainWrongMove(s, a, played, tables);
+                    const std::string where = file.toStdString() + ": " + hand.first.name.toStdString() +
+                                              "," + hand.second.name.toStdString() + " v " +
+                                              hand.up.name.toStdString() + ", played " +
+                                              MoveLetter(played).toStdString();
+                    EXPECT_FALSE(text.headline.isEmpty()) << where;
+                    EXPECT_FALSE(text.explanation.trimmed().isEmpty())
+                        << where << ": " << text.headline.toStdString();
+                    EXPECT_TRUE(check.message.startsWith(text.headline)) << where;
+                    EXPECT_GT(check.message.trimmed().size(), text.headline.size() + 20) << where;
+                    EXPECT_FALSE(check.message.contains(badArticle))
+                        << where << ": " << check.message.toStdString();
+                }
+            }
+            EXPECT_GT(wrongAnswers, 540 * 3) << file.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -84,7 +84,8 @@ const Case kCases[] = {
      "double your winnings by Doubling Down. You usually Double Down on 11 unless the Dealer is showing an "
      "Ace."},
     {"2 4 5 v 6", true, false, false, false, H, 65, "Dh", false, Move::Stand, false, "H",
-     "You should hit on 11 with a 6 showing."},
+     "You should hit on 11 with a 6 showing. No card can bust an 11, and standing on less than 17 wins only "
+     "when the dealer busts. Take a card."},
     {"5 6 v 10", true, true, false, true, H, 69, "H", false, Move::Double, false, "H",
      "You should hit on 11 with a 10 showing. You usually Double Down on 11 unless the Dealer is showing an "
      "Ace."},
@@ -121,7 +122,8 @@ const Case kCases[] = {
      "your "
      "hand can't be hurt by taking another card."},
     {"Ace 7 v 3", true, false, false, true, Sf, 42, "Ds", false, Move::Hit, false, "S",
-     "You should Stand on a Soft 18 with a 3 showing."},
+     "You should Stand on a Soft 18 with a 3 showing.\nWith a 3 showing the dealer ends below 18 or busts "
+     "often enough that your soft 18 wins more by standing than by drawing to it."},
     {"Ace 7 v 5", true, true, false, true, Sf, 44, "S", false, Move::Double, false, "S",
      "You should Stand on a Soft 18 with a 5 showing.\nEven though the dealer has a Bust card, you have a "
      "good hand and taking another card could mess it up."},
@@ -142,9 +144,11 @@ const Case kCases[] = {
      "You should Surrender on a Soft 17 with a 10 showing.\nYou have little chance of winning the hand so "
      "you might as well take advantage of this House Rule."},
     {"Ace 6 v 10", true, true, false, false, Sf, 59, "Rs", false, Move::Hit, false, "S",
-     "You should Stand on a Soft 17 with a 10 showing."},
+     "You should Stand on a Soft 17 with a 10 showing.\nBy this strategy, standing on a soft 17 against a 10 "
+     "loses less than drawing to it."},
     {"10 2 v 4", true, true, false, true, H, 53, "Ph", false, Move::Stand, false, "H",
-     "You should hit on 12 with a 4 showing."},
+     "You should hit on 12 with a 4 showing. By this strategy, drawing to 12 against a 4 loses less than "
+     "standing."},
     // A cell that holds no move gives no advice: the move goes ahead in every table.
     {"Ace 6 v 10", true, true, false, true, Sf, 59, "Xx", false, Move::Hit, true, "Xx", ""},
     {"10 2 v 4", true, true, false, true, H, 53, "q", false, Move::Stand, true, "q", ""},

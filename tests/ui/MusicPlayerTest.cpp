@@ -1,5 +1,6 @@
 #include "audio/MusicPlayer.h"
 #include "audio/MidiDevice.h"
+#include "audio/Mixer.h"
 #include "audio/SoundPlayer.h"
 #include "common/Random.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <fluidsynth.h>
 
 namespace {
 // The 16-bit samples of a PCM wave file's data chunk (first channel only is enough for mono sounds).
@@ -135,42 +135,43 @@ private slots:
         QCOMPARE(ParseMidiOpenCommand("play midi"), QString());
     }
 
-    // The music driver must get its long buffer before it exists: a driver created first keeps the
-    // default one, which runs dry on a busy machine. Both drivers are tried, each with that buffer.
-    void musicDriverIsCreatedWithLongBuffer() {
+    // The synthesiser plays into the mixer, and the mix drives the player: rendering moves the position
+    // on, "stop midi" silences the output within one buffer, and a new "play midi" sounds again.
+    void musicRendersIntoTheMixerAndStopsWithinABuffer() {
         if (FluidMidiDevice::FindSoundFont().isEmpty()) QSKIP("no soundfont installed");
-        qunsetenv("PULSE_LATENCY_MSEC"); // a latency of the user's own would be kept
-        struct Attempt {
-            QString driver;
-            double periodSeconds;
-            int pulseLatencyMs;
-        };
-        QList<Attempt> attempts;
-        FluidMidiDevice midi([&](fluid_settings_t* settings, fluid_synth_t*) {
-            char* driver = nullptr;
-            int period = 0;
-            double rate = 0;
-            fluid_settings_dupstr(settings, "audio.driver", &driver);
-            fluid_settings_getint(settings, "audio.period-size", &period);
-            fluid_settings_getnum(settings, "synth.sample-rate", &rate);
-            attempts << Attempt{QString::fromLatin1(driver), period / rate,
-                                qEnvironmentVariableIntValue("PULSE_LATENCY_MSEC")};
-            fluid_free(driver);
-            return static_cast<fluid_audio_driver_t*>(nullptr); // no device: the music stays off
-        });
+        Mixer mixer;
+        FluidMidiDevice midi(&mixer);
         const QString track = QStringLiteral(FELTMORE_SOURCE_ASSETS "/Sounds/Echoes.mid");
-        QVERIFY(midi.SendCommand(QString("open \"%1\" alias midi").arg(track)) != 0);
-        QVERIFY(!midi.isAvailable());
-        QCOMPARE(attempts.size(), 2);
-        QCOMPARE(attempts[0].driver, QString("pulseaudio"));
-        QCOMPARE(attempts[1].driver, QString("alsa"));
-        for (const Attempt& a : attempts)
-            QVERIFY2(a.periodSeconds >= 0.1, qPrintable(a.driver + " " + QString::number(a.periodSeconds)));
-        // The PulseAudio stream asks for its long latency through the environment, and only it does:
-        // streams made later (the effects) must not inherit it.
-        QVERIFY2(attempts[0].pulseLatencyMs >= 1000, qPrintable(QString::number(attempts[0].pulseLatencyMs)));
-        QCOMPARE(attempts[1].pulseLatencyMs, 0);
-        QVERIFY(!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC"));
+        QCOMPARE(midi.SendCommand(QString("open \"%1\" alias midi").arg(track)), 0);
+        QVERIFY(midi.isAvailable());
+        QCOMPARE(midi.SendCommand("play midi"), 0);
+        std::vector<int16_t> buffer(2 * 1024);
+        // The loudest sample of the next buffer from a frame on.
+        auto loudest = [&](int from = 0) {
+            mixer.render(buffer.data(), 1024);
+            int peak = 0;
+            for (size_t i = size_t(2 * from); i < buffer.size(); ++i)
+                peak = std::max(peak, std::abs(int(buffer[i])));
+            return peak;
+        };
+        int peak = 0;
+        for (int i = 0; i < 90; ++i) // about two seconds
+            peak = std::max(peak, loudest());
+        QVERIFY2(peak > 1000, qPrintable(QString::number(peak)));
+        QString reply;
+        QCOMPARE(midi.SendCommand("status midi position", &reply), 0);
+        QVERIFY2(reply.toInt() > 0, qPrintable(reply));
+
+        QCOMPARE(midi.SendCommand("stop midi"), 0);
+        QCOMPARE(loudest(Mixer::kFadeFrames), 0); // faded out within the buffer
+        QCOMPARE(loudest(), 0);
+        QCOMPARE(midi.SendCommand("play midi"), 0);
+        peak = 0;
+        for (int i = 0; i < 90; ++i)
+            peak = std::max(peak, loudest());
+        QVERIFY(peak > 1000);
+        QCOMPARE(midi.SendCommand("close midi"), 0);
+        QCOMPARE(loudest(Mixer::kFadeFrames), 0);
     }
 
     // A sound that starts on a non-zero sample, or drops from a loud sample straight into silence,

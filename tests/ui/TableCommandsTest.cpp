@@ -7,6 +7,7 @@
 #include "ui/HelpViewer.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -128,11 +129,16 @@ void TableCommandsTest::f1InEveryWindowShowsItsPage() {
         };
         QAction* action = window_->menuAction(QString::fromLatin1(c.name));
         if (c.opens == Opens::Beside) {
+            // The box closed just before gives the table the keys back (FocusReturn); that activation
+            // comes first, as it would before a player's next click.
+            QTRY_VERIFY(window_->isActiveWindow());
             action->trigger();
             auto* beside = window_->findChild<QWidget*>(QString::fromLatin1(c.window));
             QVERIFY2(beside, c.window);
-            beside->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(beside));
+            // activateWindow() does nothing for a window whose transient parent is active: ask for it
+            // directly. F1 goes by the active window, so wait for the activation itself.
+            beside->windowHandle()->requestActivate();
+            QTRY_VERIFY(QApplication::activeWindow() == beside);
             look(beside);
             beside->close();
         } else {
@@ -170,6 +176,12 @@ void TableCommandsTest::aQuestionOverAWindowHasThatWindowsPage() {
     window_->menuAction(QStringLiteral("mnuHouseRules"))->trigger();
     QCOMPARE(page, QStringLiteral("houserules.html"));
     QCOMPARE(tablecommands::HelpPageOf(window_.get()), QString());
+    // A window no row opens (the practice drills) names its page itself.
+    QDialog drill(window_.get());
+    drill.setProperty("helpPage", QStringLiteral("truecount.html"));
+    QMessageBox over(QMessageBox::Information, QStringLiteral("Attention"), QStringLiteral("?"),
+                     QMessageBox::Ok, &drill);
+    QCOMPARE(tablecommands::HelpPageOf(&over), QStringLiteral("truecount.html"));
 }
 
 void TableCommandsTest::refusedWithoutWhatItNeeds_data() {

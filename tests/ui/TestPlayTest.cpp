@@ -24,12 +24,14 @@ private slots:
     void init();
     void cleanup();
     void startsOnlyWithDebug();
+    void asksBeforeSpendingThePlayersMoney();
     void playsTheHandsAskedForWhileTheWindowAnswers();
     void stops_data();
     void stops();
 
 private:
-    void doubleClickStatus();
+    // A question it raises (whether to play with the player's money) is answered with answer.
+    void doubleClickStatus(QMessageBox::StandardButton answer = QMessageBox::Yes);
     void closeAnsweringNo();
     QString logPath() const { return home_->path() + QStringLiteral("/Data/Test.log"); }
     QString profilePath() const { return home_->path() + QStringLiteral("/Data/Tester.GAM"); }
@@ -37,6 +39,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<frmMain> window_;
+    QStringList asked_;
 };
 
 void TestPlayTest::init() {
@@ -70,7 +73,16 @@ void TestPlayTest::cleanup() {
     home_.reset();
 }
 
-void TestPlayTest::doubleClickStatus() {
+void TestPlayTest::doubleClickStatus(QMessageBox::StandardButton answer) {
+    QTimer answering;
+    answering.setInterval(5);
+    connect(&answering, &QTimer::timeout, this, [this, answer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked_ << box->text();
+            box->button(answer)->click();
+        }
+    });
+    answering.start();
     const QPoint at = window_->lblCurrentStatus.front()->geometry().center();
     QTest::mouseDClick(window_->picStatus, Qt::LeftButton, {}, at);
 }
@@ -104,6 +116,28 @@ void TestPlayTest::startsOnlyWithDebug() {
     doubleClickStatus();
     QVERIFY(window_->TestPlayRunning());
     QVERIFY(window_->table()->TestPlay);
+}
+
+void TestPlayTest::asksBeforeSpendingThePlayersMoney() {
+    const QString question =
+        QStringLiteral("Test play will play with Tester's money and record its hands. Go on?");
+    // The test's double-click may reach the status text twice (the platform makes a double-click of the
+    // two presses as well); each time it is the same question, and No starts nothing.
+    doubleClickStatus(QMessageBox::No);
+    QVERIFY(!asked_.isEmpty());
+    QCOMPARE(QSet<QString>(asked_.begin(), asked_.end()), QSet<QString>{question});
+    QVERIFY(!window_->TestPlayRunning());
+    QVERIFY(!window_->table()->TestPlay);
+    QVERIFY(!QFile::exists(logPath()));
+
+    asked_.clear();
+    doubleClickStatus(QMessageBox::Yes);
+    QCOMPARE(asked_, QStringList{question});
+    QVERIFY(window_->TestPlayRunning());
+    asked_.clear();
+    doubleClickStatus(); // stopping asks nothing
+    QVERIFY(!window_->TestPlayRunning());
+    QVERIFY(asked_.isEmpty());
 }
 
 void TestPlayTest::playsTheHandsAskedForWhileTheWindowAnswers() {

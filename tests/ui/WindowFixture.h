@@ -91,6 +91,7 @@ public:
         music << QStringLiteral("start %1 %2").arg(random).arg(QDir(home.path()).relativeFilePath(file));
     }
     void StopMusic() override { music << QStringLiteral("stop"); }
+    TrainingExtras* Extras() override { return extras; }
     VolumeControl* Volume() override { return withMixer ? &volume : nullptr; }
     void ReloadSettings() override { ++reloads; }
     void StartNewGame() override { ++newGames; }
@@ -108,6 +109,7 @@ public:
     bool handInPlay = false;
     bool dealerPlaying = false;
     bool withMixer = true;
+    TrainingExtras* extras = nullptr; // a table window's, for the dialogs that use the mistake record
     QString nextFile;
     // The answer to a Yes / No question.
     QMessageBox::StandardButton answer = QMessageBox::No;

@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 
+#include "files/CIniManager.h"
 #include "players/BalanceHistory.h"
 #include "players/Bank.h"
 #include "settings/Settings.h"
@@ -104,7 +105,10 @@ private slots:
     void playerDialogKeepsOpenOnABadName();
     void stakesOfABrokenBank();
     void deleteThenCloseAsksForAPlayer();
+    void choosingANameSwitchesThePlayer_data();
+    void choosingANameSwitchesThePlayer();
     void historyShowsInTheChart();
+    void resetSaysItSetsBankAndStake();
     void stakeCalculatorWorkedExample();
     void stakeCalculatorRefusesAndEmpties();
 };
@@ -200,12 +204,66 @@ void frmBankTest::deleteThenCloseAsksForAPlayer() {
     QCOMPARE(f.table->tableBalance(), 100);
 }
 
+void frmBankTest::choosingANameSwitchesThePlayer_data() {
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("mouse click on the name") << true;
+    QTest::newRow("arrow key") << false;
+}
+
+// A real click on the viewport: a mouse press moves the current row before it selects the item, so a
+// handler that waits for both at once never sees the switch.
+void frmBankTest::choosingANameSwitchesThePlayer() {
+    QFETCH(bool, mouse);
+    BankFixture f;
+    QVERIFY(players::CreatePlayer(f.s, QStringLiteral("Bob"), 1000, 100));
+    QVERIFY(players::CreatePlayer(f.s, QStringLiteral("Ann"), 2000, 200));
+    f.open();
+    f.bank->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.bank.get()));
+    QListWidget* list = f.bank->lstNames;
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Ann"));
+    QListWidgetItem* bob = list->findItems(QStringLiteral("Bob"), Qt::MatchExactly).first();
+    if (mouse) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(bob).center());
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, list->row(bob) < list->currentRow() ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(f.bank->statText(QStringLiteral("lblName")), QStringLiteral("Bob"));
+    QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentBalance")), QStringLiteral("$1,000.00"));
+    QCOMPARE(f.s.CurrentGambler, QStringLiteral("Bob"));
+    CIniManager tbx;
+    tbx.Init(f.s.MainSettingsPath());
+    QCOMPARE(tbx.GetSetting(QStringLiteral("CurrentGambler"), QStringLiteral("CurrentGambler")),
+             QStringLiteral("Bob"));
+    f.bank->cmdOK->click();
+    f.bank->Finish();
+    QCOMPARE(f.table->tableBalance(), 100);
+}
+
+void frmBankTest::resetSaysItSetsBankAndStake() {
+    BankFixture f;
+    QVERIFY(players::CreatePlayer(f.s, QStringLiteral("Ann"), 2500, 300));
+    f.open();
+    const QString also = QStringLiteral("It also sets the bank balance to 1000 and the stake to 100.");
+    QVERIFY(f.bank->cmdReset->toolTip().startsWith(QStringLiteral("Reset the Current Player's Statistics. ") +
+                                                   also));
+    f.answers = {QMessageBox::No};
+    f.bank->cmdReset->click();
+    QVERIFY(f.asked.last().text.startsWith(
+        QStringLiteral("Are you sure you want to reset all statistics for Ann?\n") + also));
+    QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentBalance")), QStringLiteral("$2,500.00"));
+    f.bank->cmdReset->click(); // Yes
+    QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentBalance")), QStringLiteral("$1,000.00"));
+    QCOMPARE(f.bank->statText(QStringLiteral("lblCurrentStake")), QStringLiteral("$100.00"));
+}
+
 void frmBankTest::historyShowsInTheChart() {
     BankFixture f;
     QVERIFY(players::CreatePlayer(f.s, QStringLiteral("Ann"), 1000, 100));
     const QString history = players::HistoryPath(f.s, QStringLiteral("Ann"));
     for (int i = 0; i < 10; ++i)
-        players::AppendBalancePoint(history, 1000 + 10 * i, i % 5 == 0);
+        players::AppendBalancePoint(history, 1090 - 10 * i, i % 5 == 0); // ends at the profile's 1000
     f.open();
     QCOMPARE(f.bank->chtBalance->PointCount(), 10);
     QCOMPARE(f.bank->chtBalance->SessionCount(), 2);

@@ -13,6 +13,7 @@ private slots:
     void keysAnswerAndTheTallyFollows();
     void loggingKeepsTheHandAndTellsNothing();
     void missedHandsCanBeDrilledAgain();
+    void keepsItsWidthAsTheFiguresChange();
 };
 
 namespace {
@@ -137,6 +138,28 @@ void frmDrillsTest::missedHandsCanBeDrilledAgain() {
     other.cmdClose->click();
     QCOMPARE(questions.size(), 2);
     QVERIFY(!other.isVisible());
+}
+
+// The figures beside the felt and the note about missed hands change as the drill goes on; the window must
+// not grow or jump with them.
+void frmDrillsTest::keepsItsWidthAsTheFiguresChange() {
+    Settings settings = StandEverywhere();
+    FakeDialogHost host(settings);
+    host.answer = QMessageBox::Yes;
+    frmDrills window(host, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int width = window.width();
+    window.cmdAction[0]->click();
+    for (int i = 0; i < 30; ++i) {
+        window.cmdAction[1 + i % 3]->click(); // hit, stand, double: wrong and right answers mixed
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), width);
+    }
+    window.cmdClose->click(); // drill the missed hands again: the note beside the strategy appears
+    QVERIFY(window.lblMissed->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(window.width(), width);
 }
 
 QTEST_MAIN(frmDrillsTest)

@@ -25,6 +25,7 @@ private slots:
     void handInPlayLocksTheRoundsRules();
     void idleWhileTheDealerPlays();
     void help();
+    void aLongFileNameDoesNotWidenTheDialog();
 
 private:
     template <typename T> T* child(const char* name) {
@@ -169,3 +170,16 @@ void frmHouseRulesTest::help() {
 
 QTEST_MAIN(frmHouseRulesTest)
 #include "frmHouseRulesTest.moc"
+
+// A rules file name of 240 characters is shortened beside the title; the whole name is in its tool tip.
+void frmHouseRulesTest::aLongFileNameDoesNotWidenTheDialog() {
+    const int usual = dialog->sizeHint().width();
+    delete dialog;
+    const QString name = QString(240, QLatin1Char('R'));
+    host->s.HouseRules = host->path("Data/" + name + ".HRL");
+    dialog = new frmHouseRules(*host);
+    dialog->show();
+    QVERIFY(dialog->sizeHint().width() <= usual + 40);
+    QVERIFY(child<QLabel>("lblStrategyName")->text().contains(QChar(0x2026)));
+    QCOMPARE(child<QLabel>("lblStrategyName")->toolTip(), QStringLiteral("Name: ") + name);
+}

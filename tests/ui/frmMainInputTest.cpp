@@ -7,6 +7,7 @@
 #include "table/Table.h"
 #include "training/strategy/Advisor.h"
 #include "ui/PicturePanel.h"
+#include "ui/RoundSteps.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -79,6 +80,8 @@ private slots:
     void rightButtonOnStand();
     void keysWhileTheDealerPlays_data();
     void keysWhileTheDealerPlays();
+    void theTableAnswersDuringTheDealAndAKeyHurriesIt();
+    void closingDuringTheDealEndsItFirst();
     void clicksAnywhereLeaveTheKeysWithTheFelt_data();
     void clicksAnywhereLeaveTheKeysWithTheFelt();
 
@@ -497,6 +500,65 @@ void frmMainInputTest::keysWhileTheDealerPlays() {
     table().DealerPlaying = false;
     key('S');
     QVERIFY(!table().HandInPlay);
+}
+
+// ---------------------------------------------------------------- a deal at a player's pace
+
+void frmMainInputTest::theTableAnswersDuringTheDealAndAKeyHurriesIt() {
+    QVERIFY(startGame());
+    Settings& s = window_->settings();
+    s.DealDelayLong = 1000;
+    s.DealDelayMedium = 500;
+    s.DealDelayShort = 100;
+    stack(kHardSixteen);
+    key('B');
+    key('H');
+    // The deal waits between its cards and the window answers meanwhile: the pointer lights a button.
+    QVERIFY(window_->steps().waiting());
+    QVERIFY(cardsDealt() < 4);
+    QTest::mouseMove(window_->picAction, kActionButton[2]);
+    QCOMPARE(window_->ActionButtonState(2), 1);
+
+    // "S" during the deal: the deal ends at once, then the player stands and the dealer's play waits in
+    // its turn.
+    QTest::keyPress(window_->picFelt, Qt::Key_S);
+    QCOMPARE(cardsDealt(), 4);
+    QCOMPARE(table().PlayerHand->BestTotal(), int16_t(16));
+    QTest::keyRelease(window_->picFelt, Qt::Key_S);
+    QVERIFY(table().DealerPlaying);
+    QVERIFY(window_->steps().waiting());
+
+    // While the dealer plays, the table's keys and buttons are refused and leave the dealer's play alone.
+    const int32_t balance = table().tableBalance();
+    keys(QStringLiteral("HB+"));
+    QTest::mouseClick(window_->picAction, Qt::LeftButton, {}, kActionButton[1]);
+    QVERIFY(table().DealerPlaying);
+    QVERIFY(window_->steps().waiting());
+    QCOMPARE(cardsDealt(), 4);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->steps().waiting(), 20000);
+    QVERIFY(!table().DealerPlaying);
+    QVERIFY(!table().HandInPlay);
+    QCOMPARE(table().GameLosses, 1); // 16 against 17
+    QCOMPARE(table().tableBalance(), balance);
+    QCOMPARE(cardsDealt(), 4);
+}
+
+void frmMainInputTest::closingDuringTheDealEndsItFirst() {
+    QVERIFY(startGame());
+    QVERIFY(!window_->settings().HasCurrentPlayer()); // a hand in play then closes without a question
+    Settings& s = window_->settings();
+    s.DealDelayLong = 1000;
+    s.DealDelayMedium = 500;
+    s.DealDelayShort = 100;
+    stack(kHardSixteen);
+    key('B');
+    key('H');
+    QVERIFY(window_->steps().waiting());
+    QVERIFY(window_->close());
+    QVERIFY(!window_->steps().waiting());
+    QCOMPARE(cardsDealt(), 4);
+    QVERIFY(table().HandInPlay);
 }
 
 // ---------------------------------------------------------------- the keyboard stays with the table

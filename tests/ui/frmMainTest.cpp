@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 #include "cards/Card.h"
+#include "files/CIniManager.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/ChipStacks.h"
@@ -64,6 +65,8 @@ private slots:
     void tableScalesWithTheWindow();
     void scalingCanBeSwitchedOff();
     void noDeckRefusesToStart();
+    void currentPlayerShownBeforeANewGame();
+    void keysReturnToTheTableAfterABox();
 
 private:
     std::unique_ptr<frmMain> makeWindow(QStringList decks = {});
@@ -534,6 +537,43 @@ void frmMainTest::dealtCardsSurviveRepaints() {
     table.Shoe.ShufflePoint = int16_t(table.Deck->CardsRemaining() - 1);
     window_->Repaint();
     QVERIFY(!window_->shpCutCard->isVisible());
+}
+
+void frmMainTest::currentPlayerShownBeforeANewGame() {
+    const QString data = home_->path() + QStringLiteral("/Data/");
+    CIniManager tbx(data + QStringLiteral("TBX.DAT"));
+    tbx.SaveSetting(QStringLiteral("CurrentGambler"), QStringLiteral("CurrentGambler"), "Ann Lee");
+    tbx.SaveSetting(QStringLiteral("Gamblers"), QStringLiteral("Ann Lee"), "Ann Lee");
+    CIniManager profile(data + QStringLiteral("Ann Lee.GAM"));
+    profile.SaveSetting(QStringLiteral("Gambler"), QStringLiteral("Name"), "Ann Lee");
+    profile.SaveSetting(QStringLiteral("Gambler"), QStringLiteral("CurrentBalance"), 1000);
+    profile.SaveSetting(QStringLiteral("Gambler"), QStringLiteral("CurrentStake"), 100);
+    window_ = makeWindow();
+    QVERIFY(window_->Form_Load());
+    QCOMPARE(window_->lblGambler.text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(window_->lblCurrentStatus.text(), QStringLiteral("Start a New Game"));
+}
+
+// Nothing but the program itself gives the keyboard back after a box when no window manager does (the
+// offscreen platform, like a bare X server, activates no window when the box goes).
+void frmMainTest::keysReturnToTheTableAfterABox() {
+    // The felt lies in the table's view: the view has the application's focus, the felt the view's.
+    const auto feltHasKeys = [this] {
+        return QApplication::focusWidget() == window_->tableView && window_->picFelt->hasFocus() &&
+               window_->picFelt->window()->focusWidget() == window_->picFelt;
+    };
+    window_->activateWindow();
+    QTRY_VERIFY(window_->isActiveWindow());
+    QTRY_VERIFY(feltHasKeys());
+    for (int i = 0; i < 2; ++i) {
+        whenModal([](QWidget* modal) { modal->close(); });
+        if (i == 0)
+            window_->ShowInformation(QStringLiteral("Attention"), QStringLiteral("A box of the table."));
+        else
+            window_->ShowTableMessage(QStringLiteral("The program's own message window."), QString(), false);
+        QTRY_VERIFY(window_->isActiveWindow());
+        QTRY_VERIFY(feltHasKeys());
+    }
 }
 
 void frmMainTest::noDeckRefusesToStart() {

@@ -196,14 +196,18 @@ void frmMainTrainingTest::wrongDoubleOnASoftHand() {
     QVERIFY(deal({"Ace", "8", "5", "10", "3"}));
     key(Qt::Key_D);
     QCOMPARE(table().PlayerHand->Count(), 2);
-    // The refusal says what the double would have cost for the cards left.
+    // The refusal says why, and what the double would have cost for the cards left.
     const QStringList said = window_->lblAdvice.text().split(QLatin1Char('\n'));
-    QCOMPARE(said.size(), 2);
-    QCOMPARE(said[0], QStringLiteral("You should Hit on a Soft 16 with a 8 showing."));
+    QCOMPARE(said.size(), 3);
+    QCOMPARE(said[0], QStringLiteral("You should Hit on a Soft 16 with an 8 showing."));
+    QCOMPARE(said[1],
+             QStringLiteral("Doubling takes exactly one card and puts twice the money on it. From soft 16 "
+                            "one card too often leaves you short against an 8, so take your cards one at a "
+                            "time."));
     QVERIFY2(QRegularExpression(QStringLiteral("^Doubling Down here costs [0-9]+\\.[0-9] % of your bet\\.$"))
-                 .match(said[1])
+                 .match(said[2])
                  .hasMatch(),
-             qPrintable(said[1]));
+             qPrintable(said[2]));
 }
 
 void frmMainTrainingTest::loggingModeLogsEachWrongMove() {

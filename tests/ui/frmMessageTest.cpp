@@ -31,6 +31,7 @@ private slots:
     void layoutAsDesigned();
     void shadowLiesUnderTheMessageInTheStatusColour();
     void longTextScrollsToItsLastLine();
+    void aLongerTextIsShownWhole();
     void showTableMessageRoutes_data();
     void showTableMessageRoutes();
     void okWritesTheNoticeFlag_data();
@@ -102,9 +103,30 @@ void frmMessageTest::longTextScrollsToItsLastLine() {
     QVERIFY(box.VScroll1->value() < box.VScroll1->maximum());
     QCOMPARE(box.lblmessageShadow->y(), box.lblmessage->y() + 1);
 
-    // A short text needs no scrolling.
+    // A short text needs no scrolling, and the window is back to its designed size.
     box.SetMessage(QStringLiteral("Short."), Qt::yellow);
     QCOMPARE(box.VScroll1->maximum(), 0);
+    QCOMPARE(box.size(), QSize(342, 198));
+}
+
+// A text a little longer than the panel (a help text, an explanation with its reason) is shown whole: the
+// window grows instead of cutting it at a line that reads like its end.
+void frmMessageTest::aLongerTextIsShownWhole() {
+    frmMessage box;
+    const QString help = QStringLiteral(
+        "This is a great tool that you can use to help teach you Basic Strategy. When playing Strategy "
+        "Drills "
+        "you are dealt two cards to you and one up card for the Dealer. The purpose of Strategy Drills is to "
+        "test your playing decisions, not whether you win or lose. Strategy Drills will deal you all 540 "
+        "possible play combinations.");
+    box.SetMessage(help, Qt::yellow);
+    box.show();
+    QCOMPARE(box.VScroll1->maximum(), 0);
+    const int textBottom = box.lblmessage->y() + box.lblmessage->heightForWidth(box.lblmessage->width());
+    QVERIFY2(textBottom <= box.piclabel->height(), qPrintable(QString::number(textBottom)));
+    QVERIFY(box.height() > 198);
+    QVERIFY(box.cmdOK->geometry().top() >= box.piclabel->geometry().bottom());
+    QVERIFY(box.cmdOK->geometry().bottom() < box.height());
 }
 
 void frmMessageTest::showTableMessageRoutes_data() {

@@ -19,6 +19,8 @@ private slots:
     void okIsRefusedWhileAHandIsInPlay();
     void saveAsNeedsEveryListThenWrites();
     void cancelChangesNothing();
+    void longAndBrokenFileNames();
+    void withoutASetTheListsShowWhatIsInUse();
 
 private:
     template <typename T> T* child(QWidget* dialog, const char* name) {
@@ -111,6 +113,49 @@ void frmPlaySetsTest::cancelChangesNothing() {
     QVERIFY(!frmPlaySets::Run(*host, nullptr));
     QCOMPARE(host->s.HouseRules, host->path("Data/Single.HRL"));
     QCOMPARE(host->newGames, 0);
+}
+
+// A 240-character rules file name neither widens the dialog nor hides OK off the screen; a file whose
+// name holds a line break is not offered (a setting could not name it).
+void frmPlaySetsTest::longAndBrokenFileNames() {
+    const int usual = [this] {
+        frmPlaySets dialog(*host);
+        return dialog.sizeHint().width();
+    }();
+    touch(QString(240, QLatin1Char('L')) + ".HRL");
+    touch("Two\nLines.HRL");
+    host->messages.clear();
+    frmPlaySets dialog(*host);
+    dialog.show();
+    QVERIFY(dialog.sizeHint().width() <= usual + 40);
+    QComboBox* rules = child<QComboBox>(&dialog, "cboHouseRules");
+    QCOMPARE(rules->count(), 4);
+    for (int i = 0; i < rules->count(); ++i)
+        QVERIFY(!rules->itemText(i).contains(QLatin1Char('\n')));
+}
+
+// OK on what the dialog shows first must not take the strategy or the counting system away.
+void frmPlaySetsTest::withoutASetTheListsShowWhatIsInUse() {
+    host->s.PlaySet.clear();
+    host->s.HouseRules = host->path("Data/Single.HRL");
+    host->s.GameOptions = host->path("Data/Six Deck.OPT");
+    host->s.BasicStrategy = host->path("Data/Multi Deck.BST");
+    host->s.CountingSystem = host->path("Data/Hi-Lo.CSY");
+    host->s.TrainingMode = true;
+    host->s.CountingMode = true;
+    {
+        frmPlaySets dialog(*host);
+        QCOMPARE(child<QLabel>(&dialog, "lblPlaySetName")->text(), QStringLiteral("Name: "));
+        QCOMPARE(child<QComboBox>(&dialog, "cboHouseRules")->currentText(), QStringLiteral("Single"));
+        QCOMPARE(child<QComboBox>(&dialog, "cboGameOptions")->currentText(), QStringLiteral("Six Deck"));
+        QCOMPARE(child<QComboBox>(&dialog, "cboStrategy")->currentText(), QStringLiteral("Multi Deck"));
+        QCOMPARE(child<QComboBox>(&dialog, "cboCountingSystem")->currentText(), QStringLiteral("Hi-Lo"));
+    }
+    // A mode that is off is not in use: its list stays on "None".
+    host->s.CountingMode = false;
+    frmPlaySets dialog(*host);
+    QCOMPARE(child<QComboBox>(&dialog, "cboCountingSystem")->currentText(), QStringLiteral("None"));
+    QCOMPARE(child<QComboBox>(&dialog, "cboStrategy")->currentText(), QStringLiteral("Multi Deck"));
 }
 
 QTEST_MAIN(frmPlaySetsTest)

@@ -1,11 +1,15 @@
 #include "analysis/ExactAnalysis.h"
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
+#include "training/strategy/StrategyTables.h"
 #include "ui/frmStrategy.h"
 
 #include "WindowFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +49,54 @@ private slots:
         QCOMPARE(s.Strategy.StrategyPairs[StrategyTables::CellIndex(StrategyTables::PairRow(4), 4)],
                  QStringLiteral("H")); // no splitting fours without doubling after the split
         QVERIFY(errors.reports.isEmpty());
+        QCOMPARE(dialog.lblStrategyName->text(), frmStrategy::UnsavedName());
+    }
+
+    // Use after Generate: the computed tables are in no file, so Use asks to save them first; without a
+    // save they train only until the program closes, under the file named before.
+    void useAfterGenerateAsksToSave() {
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(QStringLiteral("Data"));
+        Settings s;
+        s.ProgramFolder = home.path();
+        s.SettingsIni.Init(s.MainSettingsPath());
+        s.NumDecks = 1;
+        s.DoubleDown = 1;
+        s.DealerPeeks = 2;
+        s.Surrender = 1;
+        s.BasicStrategy = home.path() + QStringLiteral("/Data/Old.BST");
+        s.Strategy.FillStand();
+        QVERIFY(WriteStrategyFile(s.BasicStrategy, s.Strategy));
+        const QString saveAs = home.path() + QStringLiteral("/Data/Computed.BST");
+        FakeDialogHost host(s);
+        frmStrategy dialog(host);
+        dialog.show();
+        dialog.cmdGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.cmdGenerate->isEnabled(), 120000);
+        QVERIFY(dialog.Unsaved());
+
+        host.answer = QMessageBox::Cancel;
+        dialog.cmdUse->click();
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY(host.messages[0].contains(QStringLiteral("next start trains with Old again")));
+        QVERIFY(!s.TrainingMode);
+        QVERIFY(dialog.isVisible());
+
+        host.answer = QMessageBox::Yes; // the file dialog is cancelled: nothing is used
+        dialog.cmdUse->click();
+        QVERIFY(!s.TrainingMode);
+        QVERIFY(dialog.Unsaved());
+
+        host.nextFile = saveAs;
+        host.answer = QMessageBox::Yes;
+        dialog.cmdUse->click();
+        QVERIFY(QFile::exists(saveAs));
+        QVERIFY(!dialog.Unsaved());
+        QCOMPARE(dialog.lblStrategyName->text(), QStringLiteral("Name: Computed"));
+        QVERIFY(s.TrainingMode);
+        QCOMPARE(s.BasicStrategy, saveAs);
+        QCOMPARE(s.SettingsIni.GetSetting(QStringLiteral("Options"), QStringLiteral("BasicStrategy")),
+                 QStringLiteral("\\DATA\\Computed.BST"));
     }
 
     void closingWhileComputingStopsTheWork() {

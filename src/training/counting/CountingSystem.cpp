@@ -24,7 +24,7 @@ CountingSystemReadResult ReadCountingSystemDocument(const IniDocument& doc, Coun
         const double number = text.isEmpty() ? 0.0 : vb::Val(text);
         const double whole = vb::RoundHalfEven(number);
         if (!(whole >= low && whole <= high)) {
-            result = {false, key, static_cast<int>(std::clamp(whole, -1e9, 1e9))};
+            result = {false, key, static_cast<int>(std::clamp(whole, -1e9, 1e9)), text, low, high};
             return false;
         }
         target = static_cast<int>(whole);

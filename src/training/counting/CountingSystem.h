@@ -20,6 +20,8 @@ struct CountingSystemReadResult {
     bool ok = true; // false: a value outside its range stopped the reading
     QString badKey; // the key that stopped it
     int badValue = 0;
+    QString badText;       // the key's value as it stands in the file
+    int low = 0, high = 0; // the range the key's value must lie in
 };
 
 // Reads "StartCount" then "1".."10". A missing or blank key reads 0; a value is its leading number rounded

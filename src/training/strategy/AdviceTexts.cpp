@@ -1,5 +1,7 @@
 #include "training/strategy/AdviceTexts.h"
 
+#include "training/strategy/AdviceReasons.h"
+
 namespace advice {
 
 namespace {
@@ -53,18 +55,17 @@ QString Letter(const StrategyAdvice& a) {
 WrongMoveText Soft(const PlaySituation& s, const StrategyAdvice& a, Move played) {
     WrongMoveText out;
     const QString total = QString::number(s.softTotal);
-    const QString up = s.up.name;
+    const QString up = WithArticle(s.up.name);
     const QString rec = Letter(a);
     const UpBand band = BandOf(s.up.value);
     if (rec == QLatin1String("S"))
-        out.headline = QStringLiteral("You should Stand on a Soft %1 with a %2 showing.").arg(total, up);
+        out.headline = QStringLiteral("You should Stand on a Soft %1 with %2 showing.").arg(total, up);
     else if (rec == QLatin1String("H"))
-        out.headline = QStringLiteral("You should Hit on a Soft %1 with a %2 showing.").arg(total, up);
+        out.headline = QStringLiteral("You should Hit on a Soft %1 with %2 showing.").arg(total, up);
     else if (rec == QLatin1String("D"))
-        out.headline =
-            QStringLiteral("You should Double Down on a Soft %1 with a %2 showing.").arg(total, up);
+        out.headline = QStringLiteral("You should Double Down on a Soft %1 with %2 showing.").arg(total, up);
     else if (rec == QLatin1String("R"))
-        out.headline = QStringLiteral("You should Surrender on a Soft %1 with a %2 showing.").arg(total, up);
+        out.headline = QStringLiteral("You should Surrender on a Soft %1 with %2 showing.").arg(total, up);
 
     if (rec == QLatin1String("S") && s.up.value >= 2 && s.up.value <= 6 && played == Move::Double)
         out.explanation = QStringLiteral("Even though the dealer has a Bust card, you have a good hand and "
@@ -78,6 +79,8 @@ WrongMoveText Soft(const PlaySituation& s, const StrategyAdvice& a, Move played)
                                              "hurt by taking another card.");
     }
     if (rec == QLatin1String("R")) out.explanation = kSurrenderWhy;
+    if (out.explanation.isEmpty() && a.move)
+        out.explanation = ReasonFor(s, StrategyKind::Soft, *a.move, played);
     out.shown = Joined(out.headline, QStringLiteral("\n"), out.explanation);
     return out;
 }
@@ -86,7 +89,7 @@ WrongMoveText Pair(const PlaySituation& s, const StrategyAdvice& a, Move played,
     WrongMoveText out;
     const QString card = s.cards.isEmpty() ? QString() : s.cards.first().name;
     const int value = s.cards.isEmpty() ? 0 : s.cards.first().value;
-    const QString up = s.up.name;
+    const QString up = WithArticle(s.up.name);
     const QString rec = Letter(a);
     const UpBand band = BandOf(s.up.value);
     const bool moveRefused = !a.preferredPossible;
@@ -94,17 +97,17 @@ WrongMoveText Pair(const PlaySituation& s, const StrategyAdvice& a, Move played,
     if (rec == QLatin1String("S")) {
         out.headline =
             s.unlikeTens
-                ? QStringLiteral("You should Stand on 20 with a %1 showing.").arg(up)
-                : QStringLiteral("You should Stand on a Pair of %1's with a %2 showing.").arg(card, up);
+                ? QStringLiteral("You should Stand on 20 with %1 showing.").arg(up)
+                : QStringLiteral("You should Stand on a Pair of %1's with %2 showing.").arg(card, up);
     } else if (rec == QLatin1String("H")) {
-        out.headline = QStringLiteral("You should Hit a Pair of %1's with a %2 showing.").arg(card, up);
+        out.headline = QStringLiteral("You should Hit a Pair of %1's with %2 showing.").arg(card, up);
     } else if (rec == QLatin1String("D")) {
         out.headline =
-            QStringLiteral("You should Double Down on a Pair of %1's with a %2 showing.").arg(card, up);
+            QStringLiteral("You should Double Down on a Pair of %1's with %2 showing.").arg(card, up);
     } else if (rec == QLatin1String("P")) {
-        out.headline = QStringLiteral("You should Split a Pair of %1's with a %2 showing.").arg(card, up);
+        out.headline = QStringLiteral("You should Split a Pair of %1's with %2 showing.").arg(card, up);
     } else if (rec == QLatin1String("R")) {
-        out.headline = QStringLiteral("You should Surrender on %1 with a %2 showing.")
+        out.headline = QStringLiteral("You should Surrender on %1 with %2 showing.")
                            .arg(QString::number(s.hardTotal), up);
         out.explanation = kSurrenderWhy;
     }
@@ -152,6 +155,8 @@ WrongMoveText Pair(const PlaySituation& s, const StrategyAdvice& a, Move played,
                                "could double your winnings. This is known as Offensive "
                                "Splitting.");
     }
+    if (out.explanation.trimmed().isEmpty() && a.move)
+        out.explanation = ReasonFor(s, StrategyKind::Pairs, *a.move, played);
     out.shown = out.explanation.isEmpty()
                     ? out.headline
                     : out.headline + QLatin1Char('\n') + out.explanation + QLatin1Char('\n');
@@ -162,7 +167,7 @@ WrongMoveText Hard(const PlaySituation& s, const StrategyAdvice& a, Move played,
     WrongMoveText out;
     const QString hard = HasAce(s) ? QStringLiteral(" a Hard") : QString();
     const int total = s.hardTotal;
-    const QString up = s.up.name;
+    const QString up = WithArticle(s.up.name);
     const QString rec = Letter(a);
     const UpBand band = BandOf(s.up.value);
 
@@ -181,7 +186,7 @@ WrongMoveText Hard(const PlaySituation& s, const StrategyAdvice& a, Move played,
         if (!stands) out.explanation = QStringLiteral("You should never stand on%1 11 or Less.").arg(hard);
     }
 
-    const QString on = QStringLiteral("%1 %2 with a %3 showing.").arg(hard, QString::number(total), up);
+    const QString on = QStringLiteral("%1 %2 with %3 showing.").arg(hard, QString::number(total), up);
     const QString usually11 =
         QStringLiteral("You usually Double Down on%1 11 unless the Dealer is showing an Ace.").arg(hard);
     const QString usually10 =
@@ -230,6 +235,8 @@ WrongMoveText Hard(const PlaySituation& s, const StrategyAdvice& a, Move played,
         out.allowed = true;
         return out;
     }
+    if (out.explanation.trimmed().isEmpty() && a.move)
+        out.explanation = ReasonFor(s, StrategyKind::Hard, *a.move, played);
     // An appended band text starts with a blank; alone it needs none.
     if (out.explanation.startsWith(QLatin1Char(' '))) out.explanation.remove(0, 1);
     out.shown = Joined(out.headline, QStringLiteral(" "), out.explanation);

@@ -109,6 +109,15 @@ HandKind KindOf(const PlaySituation& s) {
     return s.soft ? HandKind::Soft : HandKind::Hard;
 }
 
+QList<DrillHand> OfKinds(const QList<DrillHand>& table, const QList<HandKind>& kinds,
+                         const config::RulesAndOptions& rules) {
+    if (kinds.isEmpty()) return table;
+    QList<DrillHand> out;
+    for (const DrillHand& hand : table)
+        if (kinds.contains(KindOf(Situation(hand, rules)))) out.append(hand);
+    return out;
+}
+
 int MoveIndex(Move move) {
     switch (move) {
     case Move::Hit:

@@ -42,6 +42,10 @@ enum class Verdict { Right, Wrong, Logged };
 enum class HandKind { Hard, Soft, Pair };
 HandKind KindOf(const PlaySituation& situation);
 
+// The hands of the table whose kind is among kinds (all of them when kinds is empty), in their order.
+QList<DrillHand> OfKinds(const QList<DrillHand>& table, const QList<HandKind>& kinds,
+                         const config::RulesAndOptions& rules);
+
 struct Check {
     Verdict verdict = Verdict::Right;
     QString drillPlay; // the strategy's move ("S", "H", "D", "P", "R"), or the cell's own text

@@ -1,9 +1,9 @@
 #include "training/strategy/LogFile.h"
 
 #include "common/ErrorReport.h"
+#include "files/SafeWrite.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 void cLogFile::Init(const QString& filename, const QString& title) {
     filename_ = filename;
@@ -59,8 +59,7 @@ bool cLogFile::Save(const QDateTime& now) {
         for (const Entry& e : lines_)
             text += e.line + QStringLiteral("\r\n");
         // The old file is replaced only once the new one is complete on disk.
-        QSaveFile file(filename_);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        if (!files::ReplaceFile(filename_, text.toUtf8()))
             throw vb::VbError(vb::ErrFileAccess,
                               QStringLiteral("Path/File access error (%1)").arg(filename_));
         lines_.clear();

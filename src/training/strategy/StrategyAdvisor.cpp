@@ -25,21 +25,35 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
         if (!port_.StrategyNamed()) return true;
         line = 40;
         const StrategyAdvice a = AdviseMove(s, port_.Tables());
-        RecommendedPlay = a.move ? MoveLetter(*a.move) : a.code;
+        // With index plays the count may change the move: the sentence then says why.
+        std::optional<Move> recommended = a.move;
+        const counting::IndexPlay* index = nullptr;
+        bool reached = false;
+        int trueCount = 0;
+        if (const counting::IndexSet* set = port_.Indices(); set && !set->empty()) {
+            trueCount = port_.TrueCount();
+            const counting::IndexAdvice byCount = counting::AdviseByCount(s, port_.Tables(), *set, trueCount);
+            recommended = byCount.move;
+            index = byCount.play;
+            reached = byCount.reached;
+        }
+        RecommendedPlay = recommended ? MoveLetter(*recommended) : a.code;
         MoveRefused = !a.preferredPossible;
         line = 50;
-        // What the wrong move costs, said with the refusal and the log line.
+        // What the wrong move costs, said with the refusal and the log line: against the move the count
+        // asks for when an index decides it.
         QString costText;
-        if (a.move && !quiet) {
-            const bool matched = *a.move == move;
+        if (recommended && !quiet) {
+            const bool matched = *recommended == move;
             const std::optional<double> cost =
-                matched ? std::optional<double>() : port_.MoveCost(s, move, *a.move);
+                matched ? std::optional<double>() : port_.MoveCost(s, move, *recommended);
             if (cost) costText = advice::CostText(move, *cost);
             port_.MoveJudged(matched, cost);
         }
-        if (!a.move || *a.move == move) {
+        if (!recommended || *recommended == move) {
             // A cell that holds no move gives no advice to go against.
             verdict = true;
+            if (recommended && !quiet) port_.Judged(a, s.up.value, false);
         } else if (port_.LoggingMode()) {
             line = 60;
             // The move goes ahead; nothing is skipped afterwards, so the next wrong move is logged too. A
@@ -47,6 +61,7 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
             // there is nothing to log.
             verdict = true;
             if (!quiet) {
+                port_.Judged(a, s.up.value, true);
                 QString logLine = advice::ErrorLogLine(s, move, RecommendedPlay);
                 if (!costText.isEmpty()) logLine.insert(logLine.size() - 1, QLatin1Char(' ') + costText);
                 port_.AppendErrorLog(logLine);
@@ -56,7 +71,13 @@ bool StrategyAdvisor::CheckPlay(const PlaySituation& s, Move move, bool quiet) {
             }
         } else {
             line = 70;
-            const advice::WrongMoveText text = advice::ExplainWrongMove(s, a, move, port_.Tables());
+            advice::WrongMoveText text;
+            if (index) {
+                text.shown = counting::IndexSentence(*index, reached, *recommended, trueCount);
+            } else {
+                text = advice::ExplainWrongMove(s, a, move, port_.Tables());
+            }
+            if (!quiet) port_.Judged(a, s.up.value, !text.allowed);
             if (text.allowed) {
                 verdict = true;
             } else {

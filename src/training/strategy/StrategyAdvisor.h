@@ -6,6 +6,7 @@
 //
 // It reads the program's state and reaches the table window only through its Port, so it runs headless.
 
+#include "training/counting/IndexPlays.h"
 #include "training/strategy/Advisor.h"
 
 #include <QString>
@@ -31,6 +32,14 @@ public:
         // Plays the error sound to its end.
         virtual void PlayErrorSound() = 0;
         virtual void Pause(int ms) = 0;
+        // Every decision the advisor judged (not the quiet ones, not those let through unchecked): the
+        // strategy's lookup for it, the up-card's value and whether the move was wrong.
+        virtual void Judged(const StrategyAdvice& advice, int upValue, bool wrong) {
+            (void)advice, (void)upValue, (void)wrong;
+        }
+        // Index plays to judge by, with the true count they go by; null judges by the strategy alone.
+        virtual const counting::IndexSet* Indices() const { return nullptr; }
+        virtual int TrueCount() const { return 0; }
         // The automatic test play's log, while it runs.
         virtual bool TestLogOpen() const { return false; }
         virtual void WriteTestLog(const QString& line) { (void)line; }

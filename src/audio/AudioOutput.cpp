@@ -1,0 +1,203 @@
+#include "audio/AudioOutput.h"
+
+#include "audio/AudioTrace.h"
+
+#include <pthread.h>
+#include <pulse/pulseaudio.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr size_t kFrameBytes = sizeof(int16_t) * Mixer::kChannels;
+
+uint32_t BytesFor(int ms) {
+    return static_cast<uint32_t>(int64_t(Mixer::kRate) * ms / 1000 * kFrameBytes);
+}
+
+struct SinkCount {
+    pa_threaded_mainloop* loop;
+    int sinks = 0;
+};
+
+// The stream's thread asks for a real-time priority, below the sound server's own threads: then a machine
+// busy with other work still refills the short buffer in time. Where the system refuses (an ordinary
+// user without a real-time allowance), the thread stays as it is and the buffer alone must do.
+void PromoteThread() {
+    sched_param param{};
+    param.sched_priority = std::max(sched_get_priority_min(SCHED_RR), 3);
+    pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &param);
+}
+
+void countSink(pa_context*, const pa_sink_info* info, int eol, void* data) {
+    auto* count = static_cast<SinkCount*>(data);
+    if (eol == 0 && info) ++count->sinks;
+    if (eol != 0) pa_threaded_mainloop_signal(count->loop, 0);
+}
+
+} // namespace
+
+AudioOutput::AudioOutput(Mixer& mixer) : mixer_(mixer) {}
+
+AudioOutput::~AudioOutput() {
+    close();
+}
+
+AudioOutput& AudioOutput::Shared() {
+    struct Program {
+        Mixer mixer;
+        AudioOutput output{mixer};
+    };
+    static Program program;
+    return program.output;
+}
+
+void AudioOutput::onContextState(pa_context*, void* self) {
+    pa_threaded_mainloop_signal(static_cast<AudioOutput*>(self)->loop_, 0);
+}
+
+void AudioOutput::onStreamState(pa_stream* stream, void* self) {
+    auto* out = static_cast<AudioOutput*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    // A server that goes away stops pulling: nobody may wait for a fade that will never be rendered.
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) out->mixer_.setDriven(false);
+    pa_threaded_mainloop_signal(out->loop_, 0);
+}
+
+static pa_buffer_attr BufferFor(int latencyMs) {
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = BytesFor(latencyMs);
+    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.minreq = BytesFor(AudioOutput::kRequestMs);
+    attr.fragsize = static_cast<uint32_t>(-1);
+    return attr;
+}
+
+void AudioOutput::onUnderflow(pa_stream* stream, void* self) {
+    auto* out = static_cast<AudioOutput*>(self);
+    audio::Trace("underflow", QString::number(out->latencyMs_));
+    if (out->latencyMs_ >= kLongestLatencyMs) return;
+    out->latencyMs_ = std::min(kLongestLatencyMs, out->latencyMs_ * 2);
+    const pa_buffer_attr attr = BufferFor(out->latencyMs_);
+    if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr)) pa_operation_unref(op);
+}
+
+void AudioOutput::onWrite(pa_stream* stream, size_t bytes, void* self) {
+    auto* out = static_cast<AudioOutput*>(self);
+    if (!out->promoted_) {
+        out->promoted_ = true;
+        PromoteThread();
+    }
+    while (bytes >= kFrameBytes) {
+        void* data = nullptr;
+        size_t length = bytes;
+        if (pa_stream_begin_write(stream, &data, &length) < 0 || !data) return;
+        length -= length % kFrameBytes;
+        if (length == 0) {
+            pa_stream_cancel_write(stream);
+            return;
+        }
+        const int frames = static_cast<int>(length / kFrameBytes);
+        out->mixer_.render(static_cast<int16_t*>(data), frames);
+        if (pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+        bytes -= length;
+    }
+}
+
+bool AudioOutput::open() {
+    if (tried_) return isOpen();
+    tried_ = true;
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_) return false;
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Feltmore");
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Feltmore", props);
+    if (!context_) {
+        pa_proplist_free(props);
+        close();
+        return false;
+    }
+    pa_context_set_state_callback(context_, &AudioOutput::onContextState, this);
+    // Never start a server of our own: a machine without one has no sound, and says so.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0) {
+        pa_proplist_free(props);
+        close();
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    bool ok = false;
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        if (state == PA_CONTEXT_READY) {
+            ok = true;
+            break;
+        }
+        if (!PA_CONTEXT_IS_GOOD(state)) break;
+        pa_threaded_mainloop_wait(loop_);
+    }
+    if (ok) { // a server with no output is no device
+        SinkCount count{loop_};
+        if (pa_operation* op = pa_context_get_sink_info_list(context_, countSink, &count)) {
+            while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+                pa_threaded_mainloop_wait(loop_);
+            pa_operation_unref(op);
+        }
+        ok = count.sinks > 0;
+    }
+    if (ok) {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, Mixer::kRate, Mixer::kChannels};
+        stream_ = pa_stream_new_with_proplist(context_, "Feltmore", &spec, nullptr, props);
+        ok = stream_ != nullptr;
+    }
+    pa_proplist_free(props);
+    if (ok) {
+        pa_stream_set_state_callback(stream_, &AudioOutput::onStreamState, this);
+        pa_stream_set_write_callback(stream_, &AudioOutput::onWrite, this);
+        pa_stream_set_underflow_callback(stream_, &AudioOutput::onUnderflow, this);
+        const pa_buffer_attr attr = BufferFor(kLatencyMs);
+        // With ADJUST_LATENCY the length asked for is the whole way to the speaker, not only our part.
+        ok = pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                        nullptr) == 0;
+        while (ok) {
+            const pa_stream_state_t state = pa_stream_get_state(stream_);
+            if (state == PA_STREAM_READY) break;
+            if (!PA_STREAM_IS_GOOD(state))
+                ok = false;
+            else
+                pa_threaded_mainloop_wait(loop_);
+        }
+    }
+    if (ok) mixer_.setDriven(true);
+    pa_threaded_mainloop_unlock(loop_);
+    if (!ok) close();
+    return ok;
+}
+
+void AudioOutput::close() {
+    mixer_.setDriven(false);
+    if (!loop_) return;
+    pa_threaded_mainloop_lock(loop_);
+    if (stream_) {
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+    loop_ = nullptr;
+}

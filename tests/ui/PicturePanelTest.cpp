@@ -1,0 +1,74 @@
+// A panel keeps its background as one picture: whatever changes the background shows at the next paint.
+
+#include "ui/PicturePanel.h"
+
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+QColor At(PicturePanel& panel, int x, int y) {
+    return panel.grab().toImage().pixelColor(x, y);
+}
+
+QPixmap Filled(QSize size, QColor color) {
+    QPixmap pixmap(size);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+} // namespace
+
+class PicturePanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyChangeOfTheBackgroundShows();
+    void picturesLandOnWholePixels();
+};
+
+void PicturePanelTest::everyChangeOfTheBackgroundShows() {
+    PicturePanel panel(QStringLiteral("picTest"));
+    panel.resize(40, 30);
+    panel.setBackgroundColor(Qt::red);
+    QCOMPARE(At(panel, 5, 5), QColor(Qt::red));
+    panel.setBackgroundColor(Qt::blue);
+    QCOMPARE(At(panel, 5, 5), QColor(Qt::blue));
+
+    panel.setTile(Filled(QSize(10, 10), Qt::green));
+    QCOMPARE(At(panel, 35, 25), QColor(Qt::green));
+    // A larger panel is tiled to its new edges.
+    panel.resize(60, 30);
+    QCOMPARE(At(panel, 55, 25), QColor(Qt::green));
+
+    panel.setUnderlay([](QPainter& p, const QRect&) { p.fillRect(QRect(0, 0, 10, 10), Qt::yellow); });
+    QCOMPARE(At(panel, 5, 5), QColor(Qt::yellow));
+    QCOMPARE(At(panel, 15, 5), QColor(Qt::green));
+
+    panel.setPicture(Filled(QSize(20, 20), Qt::white), false);
+    QCOMPARE(At(panel, 15, 5), QColor(Qt::white));
+    QCOMPARE(At(panel, 25, 25), QColor(Qt::green));
+
+    // The drawing lies over the background and goes with a wipe.
+    panel.fillRect(QRectF(40, 0, 10, 10), Qt::black);
+    QCOMPARE(At(panel, 45, 5), QColor(Qt::black));
+    panel.clearDrawing();
+    QCOMPARE(At(panel, 45, 5), QColor(Qt::green));
+}
+
+void PicturePanelTest::picturesLandOnWholePixels() {
+    PicturePanel panel(QStringLiteral("picTest"));
+    panel.resize(40, 30);
+    panel.setBackgroundColor(Qt::black);
+    // Half way through a glide a card stands between pixels; it is drawn sharp on the nearer ones.
+    const int index = panel.drawPixmap(QPointF(0, 0), Filled(QSize(10, 10), Qt::white));
+    panel.moveItem(index, QPointF(10.4, 5.6));
+    const QImage image = panel.grab().toImage();
+    QCOMPARE(image.pixelColor(10, 6), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(19, 15), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(9, 6), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(20, 15), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(10, 5), QColor(Qt::black));
+}
+
+QTEST_MAIN(PicturePanelTest)
+#include "PicturePanelTest.moc"
