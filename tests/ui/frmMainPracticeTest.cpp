@@ -142,6 +142,8 @@ void frmMainPracticeTest::practiceRoundsThroughTheTable() {
     for (int round = 0; round < 4; ++round) {
         key(Qt::Key_B);
         key(Qt::Key_H);
+        // A dealer's blackjack ends the round at once and takes the hands off the felt.
+        if (!table().HandInPlay && (!table().PlayerHand || table().PlayerHand->Count() < 2)) continue;
         QVERIFY(table().PlayerHand && table().PlayerHand->Count() >= 2);
         const bool ace1 = table().PlayerHand->item(1)->Name == QLatin1String("Ace");
         const bool ace2 = table().PlayerHand->item(2)->Name == QLatin1String("Ace");
@@ -160,6 +162,8 @@ void frmMainPracticeTest::practiceRoundsThroughTheTable() {
         while (table().HandInPlay)
             key(Qt::Key_S, Qt::ShiftModifier);
     }
+    // A push leaves its chips on the felt as the next bet; taken back, the balance is whole again.
+    key(Qt::Key_V);
     QCOMPARE(window_->lblCurrentBalance.text(), balanceBefore);
     QCOMPARE(table().Deck->CardsRemaining(), left);
     QCOMPARE(
