@@ -1,13 +1,13 @@
 #include "app/Startup.h"
 
-#include "ui/Artwork.h"
+#include "ui/art/Artwork.h"
 
 #include "app/Shutdown.h"
 
+#include "app/frmAbout.h"
 #include "common/ErrorReport.h"
 #include "settings/Migration.h"
 #include "settings/ProgramFolder.h"
-#include "ui/frmAbout.h"
 
 #include <QApplication>
 #include <QDir>

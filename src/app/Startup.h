@@ -14,11 +14,11 @@
 // installed assets, moves data files of older installations into place, installs the error reporter
 // and makes F1 open help in every window.
 
-#include "ui/AppErrorSink.h"
-#include "ui/HelpViewer.h"
-#include "ui/WriteFailureNotice.h"
-#include "ui/frmMessage.h"
-#include "ui/frmSplash.h"
+#include "app/AppErrorSink.h"
+#include "app/HelpViewer.h"
+#include "app/frmSplash.h"
+#include "ui/dialogs/frmMessage.h"
+#include "ui/table/WriteFailureNotice.h"
 
 #include "app/SingleInstance.h"
 

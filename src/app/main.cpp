@@ -1,11 +1,11 @@
 #include "app/CommandLine.h"
+#include "app/PaintedIconStyle.h"
 #include "app/Startup.h"
 #include "app/StartupProbe.h"
 #include "common/StartupTrace.h"
-#include "ui/PaintedIconStyle.h"
-#include "ui/PracticeCommands.h"
-#include "ui/TableCommands.h"
-#include "ui/frmMain.h"
+#include "ui/table/PracticeCommands.h"
+#include "ui/table/TableCommands.h"
+#include "ui/table/frmMain.h"
 
 #include <QApplication>
 #include <QDir>

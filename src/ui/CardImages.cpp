@@ -2,7 +2,7 @@
 
 #include "common/FeltLayout.h"
 #include "ui/PicturePanel.h"
-#include "ui/RoundSteps.h"
+#include "ui/table/RoundSteps.h"
 
 #include <QFile>
 #include <QImage>

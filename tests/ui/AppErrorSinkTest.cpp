@@ -1,6 +1,6 @@
-#include "ui/AppErrorSink.h"
+#include "app/AppErrorSink.h"
+#include "app/frmSplash.h"
 #include "common/ErrorReport.h"
-#include "ui/frmSplash.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // The three configuration dialogs opened from the real table window's menu: what OK changes reaches the
 // table.
 
-#include "settings/Settings.h"
 #include "WindowFixture.h"
+#include "settings/Settings.h"
 #include "table/Table.h"
 #include "ui/InputHelpers.h"
 #include "ui/PicturePanel.h"
-#include "ui/frmMain.h"
+#include "ui/table/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

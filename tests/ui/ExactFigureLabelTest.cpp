@@ -1,4 +1,4 @@
-#include "ui/ExactFigureLabel.h"
+#include "ui/dialogs/ExactFigureLabel.h"
 #include "analysis/ExactAnalysis.h"
 
 #include <QSignalSpy>

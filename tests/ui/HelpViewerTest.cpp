@@ -1,5 +1,5 @@
-#include "ui/HelpViewer.h"
-#include "ui/AppErrorSink.h"
+#include "app/HelpViewer.h"
+#include "app/AppErrorSink.h"
 
 #include <QApplication>
 #include <QDialog>

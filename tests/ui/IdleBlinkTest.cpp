@@ -1,4 +1,4 @@
-#include "ui/IdleBlink.h"
+#include "ui/table/IdleBlink.h"
 
 #include <QtTest>
 

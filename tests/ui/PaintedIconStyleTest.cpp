@@ -1,8 +1,8 @@
 // The style's icons that the program shows (message box signs, menu bar arrows) are painted, never read
 // from image files: reading one makes Qt load every image-format plugin there is.
 
-#include "ui/PaintedIconStyle.h"
-#include "ui/Artwork.h"
+#include "app/PaintedIconStyle.h"
+#include "ui/art/Artwork.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The table's operations as steps: a wait hands the event loop back and the operation goes on from the
 // same place; finishing runs what is left at once; outside an operation nothing waits.
 
-#include "ui/RoundSteps.h"
+#include "ui/table/RoundSteps.h"
 
 #include <QSignalSpy>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // The table's command rows against the real window: every row is a menu item with its caption, shortcut
 // and icon, every help page it names exists, and F1 in every window it opens shows that window's page.
 
-#include "ui/TableCommands.h"
+#include "ui/table/TableCommands.h"
 #include "WindowFixture.h"
+#include "app/HelpViewer.h"
 #include "settings/Settings.h"
-#include "ui/HelpViewer.h"
 
 #include <QAction>
 #include <QDialog>

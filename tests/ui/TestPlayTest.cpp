@@ -1,10 +1,10 @@
-#include "common/Durations.h"
 #include "WindowFixture.h"
+#include "common/Durations.h"
 #include "files/CIniManager.h"
 #include "players/PlayerProfile.h"
 #include "table/Table.h"
 #include "ui/PicturePanel.h"
-#include "ui/frmMain.h"
+#include "ui/table/frmMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,17 +1,17 @@
 // The training aids through the real table window: the Hint key, the odds panel, the cost of a wrong
 // move and the strategy chart beside the table.
 
-#include "ui/TrainingAids.h"
+#include "ui/table/TrainingAids.h"
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
-#include "ui/TableCommands.h"
-#include "ui/OddsPanel.h"
-#include "ui/OddsWorker.h"
 #include "ui/PicturePanel.h"
-#include "ui/frmMain.h"
-#include "ui/frmStrategyChart.h"
+#include "ui/dialogs/frmStrategyChart.h"
+#include "ui/table/OddsPanel.h"
+#include "ui/table/OddsWorker.h"
+#include "ui/table/TableCommands.h"
+#include "ui/table/frmMain.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "audio/MasterVolume.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
-#include "ui/DialogHost.h"
-#include "ui/frmMain.h"
+#include "ui/dialogs/DialogHost.h"
+#include "ui/table/frmMain.h"
 
 #include <QApplication>
 #include <QDir>

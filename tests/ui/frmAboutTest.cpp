@@ -1,4 +1,4 @@
-#include "ui/frmAbout.h"
+#include "app/frmAbout.h"
 
 #include <QLabel>
 #include <QPushButton>

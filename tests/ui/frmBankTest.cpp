@@ -1,7 +1,7 @@
 // The Bank, Player and Trip Stake Calculator dialogs: their controls by name, what their buttons write,
 // and the questions they ask.
 
-#include "ui/frmBank.h"
+#include "ui/dialogs/frmBank.h"
 
 #include "WindowFixture.h"
 
@@ -10,9 +10,9 @@
 #include "players/Bank.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
-#include "ui/BalanceChart.h"
-#include "ui/frmGambler.h"
-#include "ui/frmStakeCalculator.h"
+#include "ui/dialogs/BalanceChart.h"
+#include "ui/dialogs/frmGambler.h"
+#include "ui/dialogs/frmStakeCalculator.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/frmCardCounting.h"
+#include "ui/dialogs/frmCardCounting.h"
 
 #include "WindowFixture.h"
 

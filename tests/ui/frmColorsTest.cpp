@@ -1,4 +1,4 @@
-#include "ui/frmColorPicker.h"
+#include "ui/dialogs/frmColorPicker.h"
 
 #include <QAbstractButton>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/frmDrills.h"
+#include "ui/dialogs/frmDrills.h"
 
 #include "WindowFixture.h"
 #include "settings/Settings.h"

@@ -1,4 +1,4 @@
-#include "ui/frmErrorLog.h"
+#include "ui/dialogs/frmErrorLog.h"
 
 #include "WindowFixture.h"
 

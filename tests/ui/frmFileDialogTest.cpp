@@ -1,4 +1,4 @@
-#include "ui/frmFileDialog.h"
+#include "ui/dialogs/frmFileDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

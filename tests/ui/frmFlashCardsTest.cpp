@@ -1,4 +1,4 @@
-#include "ui/frmFlashCards.h"
+#include "ui/dialogs/frmFlashCards.h"
 
 #include "WindowFixture.h"
 

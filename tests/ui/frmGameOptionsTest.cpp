@@ -1,4 +1,4 @@
-#include "ui/frmGameOptions.h"
+#include "ui/dialogs/frmGameOptions.h"
 
 #include "WindowFixture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/frmHouseRules.h"
+#include "ui/dialogs/frmHouseRules.h"
 
 #include "WindowFixture.h"
 #include "config/HouseRulesForm.h"

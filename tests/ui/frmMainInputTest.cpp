@@ -1,14 +1,14 @@
 // Keys and mouse on the table, sent to the real window: what the player sees on the status panel and the
 // bet plate, and what the game holds afterwards.
 
-#include "common/ErrorReport.h"
 #include "WindowFixture.h"
+#include "common/ErrorReport.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
 #include "training/strategy/Advisor.h"
 #include "ui/PicturePanel.h"
-#include "ui/RoundSteps.h"
-#include "ui/frmMain.h"
+#include "ui/table/RoundSteps.h"
+#include "ui/table/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,12 +12,12 @@
 #include "training/counting/CountTracking.h"
 #include "training/counting/IndexPlays.h"
 #include "ui/PicturePanel.h"
-#include "ui/PracticeCommands.h"
-#include "ui/frmDrills.h"
-#include "ui/frmIndexDrills.h"
-#include "ui/frmMain.h"
-#include "ui/frmStrategy.h"
-#include "ui/frmTrueCountDrill.h"
+#include "ui/dialogs/frmDrills.h"
+#include "ui/dialogs/frmIndexDrills.h"
+#include "ui/dialogs/frmStrategy.h"
+#include "ui/dialogs/frmTrueCountDrill.h"
+#include "ui/table/PracticeCommands.h"
+#include "ui/table/frmMain.h"
 
 #include "WindowFixture.h"
 

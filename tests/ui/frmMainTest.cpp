@@ -1,14 +1,14 @@
-#include "ui/frmMain.h"
+#include "ui/table/frmMain.h"
 
 #include "WindowFixture.h"
 #include "cards/Card.h"
 #include "files/CIniManager.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
-#include "ui/ChipStacks.h"
 #include "ui/PicturePanel.h"
 #include "ui/ShoeGauge.h"
-#include "ui/frmColorPicker.h"
+#include "ui/dialogs/frmColorPicker.h"
+#include "ui/table/ChipStacks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,10 +10,10 @@
 #include "settings/TrainingFiles.h"
 #include "table/Table.h"
 #include "ui/PicturePanel.h"
-#include "ui/StrategyFitCheck.h"
-#include "ui/frmErrorLog.h"
-#include "ui/frmMain.h"
-#include "ui/frmStrategy.h"
+#include "ui/dialogs/frmErrorLog.h"
+#include "ui/dialogs/frmStrategy.h"
+#include "ui/table/StrategyFitCheck.h"
+#include "ui/table/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

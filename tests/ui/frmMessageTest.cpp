@@ -1,4 +1,4 @@
-#include "ui/frmMessage.h"
+#include "ui/dialogs/frmMessage.h"
 
 #include "WindowFixture.h"
 #include "settings/Settings.h"

@@ -1,4 +1,4 @@
-#include "ui/frmPlaySets.h"
+#include "ui/dialogs/frmPlaySets.h"
 
 #include "WindowFixture.h"
 

@@ -1,7 +1,7 @@
 // The Simulate window: it opens with the game as set up, refuses a bad ramp, and a short run shows its
 // figures and both charts.
 
-#include "ui/frmSimulate.h"
+#include "ui/dialogs/frmSimulate.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>

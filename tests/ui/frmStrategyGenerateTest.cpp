@@ -2,7 +2,7 @@
 #include "common/ErrorReport.h"
 #include "settings/Settings.h"
 #include "training/strategy/StrategyTables.h"
-#include "ui/frmStrategy.h"
+#include "ui/dialogs/frmStrategy.h"
 
 #include "WindowFixture.h"
 

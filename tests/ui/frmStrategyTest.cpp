@@ -1,4 +1,4 @@
-#include "ui/frmStrategy.h"
+#include "ui/dialogs/frmStrategy.h"
 
 #include "WindowFixture.h"
 

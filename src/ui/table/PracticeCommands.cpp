@@ -1,0 +1,234 @@
+#include "ui/table/PracticeCommands.h"
+
+#include "common/Vb.h"
+#include "players/Bank.h"
+#include "settings/IndexFiles.h"
+#include "table/Table.h"
+#include "training/counting/CountTracking.h"
+#include "ui/PicturePanel.h"
+#include "ui/dialogs/frmIndexDrills.h"
+#include "ui/dialogs/frmTrueCountDrill.h"
+#include "ui/table/frmMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+const struct {
+    practice::Mode mode;
+    const char* name;
+    const char* caption;
+} kPracticeModes[] = {
+    {practice::Mode::Off, "mnuPracticeOff", "&Off"},
+    {practice::Mode::Hard, "mnuPracticeHard", "&Hard totals"},
+    {practice::Mode::Soft, "mnuPracticeSoft", "&Soft hands"},
+    {practice::Mode::Pairs, "mnuPracticePairs", "&Pairs"},
+    {practice::Mode::Weakest, "mnuPracticeWeakest", "My &weakest hands"},
+};
+
+} // namespace
+
+TrainingExtras::TrainingExtras(frmMain& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("TrainingExtras"));
+    if (window.picStatus) {
+        banner_ = new QLabel(window.picStatus);
+        banner_->setObjectName(QStringLiteral("lblPractice"));
+        // Over the shoe gauge: a practice round deals from a shoe of its own, and the real shoe does not
+        // move until practice ends.
+        banner_->setGeometry(11, 115, 142, 21);
+        banner_->setAlignment(Qt::AlignCenter);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(11);
+        font.setBold(true);
+        banner_->setFont(font);
+        banner_->setStyleSheet(QStringLiteral(
+            "QLabel { color: rgb(255, 236, 120); background: rgb(128, 0, 0); border: 1px solid rgb(255, 236, "
+            "120); border-radius: 3px; }"));
+        banner_->setToolTip(
+            QStringLiteral("Practice rounds are played for play money: the bank, the stake and "
+                           "the statistics do not change. Training > Practice > Off plays for "
+                           "real again."));
+        banner_->hide();
+    }
+    addMenus();
+}
+
+TrainingExtras* TrainingExtras::Of(const frmMain& window) {
+    return window.findChild<TrainingExtras*>(QStringLiteral("TrainingExtras"), Qt::FindDirectChildrenOnly);
+}
+
+void TrainingExtras::addMenus() {
+    QAction* trainingAction = window_.menuAction(QStringLiteral("mnuTraining"));
+    QMenu* training = trainingAction ? trainingAction->menu() : nullptr;
+    if (!training) return;
+    auto* practiceMenu = new QMenu(QStringLiteral("P&ractice"), training);
+    practiceMenu->setObjectName(QStringLiteral("mnuPractice"));
+    QAction* counting = window_.menuAction(QStringLiteral("mnuCardCounting"));
+    training->insertMenu(counting, practiceMenu);
+    practiceGroup_ = new QActionGroup(practiceMenu);
+    for (const auto& m : kPracticeModes) {
+        QAction* a = practiceMenu->addAction(QString::fromUtf8(m.caption));
+        a->setObjectName(QString::fromLatin1(m.name));
+        a->setCheckable(true);
+        a->setChecked(m.mode == practice::Mode::Off);
+        practiceGroup_->addAction(a);
+        const practice::Mode mode = m.mode;
+        connect(a, &QAction::triggered, this, [this, mode] { SetPractice(mode); });
+        if (m.mode == practice::Mode::Off) practiceMenu->addSeparator();
+    }
+    if (counting && counting->menu()) {
+        // Like the table's own modal commands (runCommand): they wait while the dealer plays, and a deal
+        // under way ends first.
+        QMenu* countingMenu = counting->menu();
+        QAction* index = countingMenu->addAction(QStringLiteral("&Index Drills"));
+        index->setObjectName(QStringLiteral("mnuIndexDrills"));
+        connect(index, &QAction::triggered, this,
+                [this] { window_.runCommand([this] { OpenIndexDrills(); }); });
+        QAction* trueCount = countingMenu->addAction(QStringLiteral("&True Count Drill"));
+        trueCount->setObjectName(QStringLiteral("mnuTrueCountDrill"));
+        connect(trueCount, &QAction::triggered, this,
+                [this] { window_.runCommand([this] { OpenTrueCountDrill(); }); });
+    }
+}
+
+// ---------------------------------------------------------------- the mistake record
+
+QString TrainingExtras::MistakesPath() const {
+    const Settings& s = window_.settings();
+    if (!s.PlayerFile) return QString();
+    return players::MistakesPathForProfile(s.PlayerFile->path());
+}
+
+players::MistakeRecord TrainingExtras::Record() const {
+    const QString path = MistakesPath();
+    return path.isEmpty() ? players::MistakeRecord() : players::MistakeRecord::Read(path);
+}
+
+void TrainingExtras::Judged(const players::MistakeCell& cell, bool wrong) {
+    const QString path = MistakesPath();
+    if (path.isEmpty() || players::RecordDecision(path, cell, wrong) || toldRecordFailed_) return;
+    // Said once: play goes on, the record just misses the decisions it cannot keep.
+    toldRecordFailed_ = true;
+    QMessageBox::warning(&window_, QStringLiteral("Mistake Record"),
+                         QStringLiteral("Your record of mistakes could not be written to\n%1\nPlay goes on; "
+                                        "decisions are not kept in the record until it can be written.")
+                             .arg(QDir::toNativeSeparators(path)));
+}
+
+QList<players::MistakeCell> TrainingExtras::Weakest(int n, const QList<StrategyKind>& kinds) const {
+    return Record().Weakest(n, players::DayNumber(QDate::currentDate()), kinds);
+}
+
+// ---------------------------------------------------------------- index plays
+
+QString TrainingExtras::ReadIndices(counting::IndexSet& set) const {
+    const QString path = indexfiles::PathForCurrentSystem(window_.settings());
+    if (path.isEmpty()) return QStringLiteral("No index plays are chosen for the counting system.");
+    return counting::ReadIndexFile(path, set);
+}
+
+const counting::IndexSet* TrainingExtras::Indices() {
+    const Settings& s = window_.settings();
+    if (!s.CountingMode) return nullptr;
+    const QString path = indexfiles::PathForCurrentSystem(s);
+    if (path.isEmpty()) return nullptr;
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (path != indicesPath_ || modified != indicesTime_) {
+        indicesPath_ = path;
+        indicesTime_ = modified;
+        const QString fault = counting::ReadIndexFile(path, indices_);
+        if (!fault.isEmpty() && fault != indicesFault_)
+            QMessageBox::warning(&window_, QStringLiteral("Index Plays"),
+                                 fault + QStringLiteral("\nThe advisor goes by the basic strategy alone."));
+        indicesFault_ = fault;
+        if (!fault.isEmpty()) indices_ = counting::IndexSet();
+    }
+    return indices_.empty() ? nullptr : &indices_;
+}
+
+int TrainingExtras::TableTrueCount() const {
+    const Table* table = window_.table();
+    if (!table || !table->Deck) return 0;
+    return counting::TrueCount(table->Shoe.RunningCount, table->Deck->CardsRemaining());
+}
+
+// ---------------------------------------------------------------- practice rounds
+
+void TrainingExtras::SetPractice(practice::Mode mode) {
+    if (Table* table = window_.table()) {
+        QList<players::MistakeCell> weakest;
+        if (mode == practice::Mode::Weakest) {
+            weakest = Weakest(practice::kWeakestCells);
+            if (weakest.isEmpty())
+                QMessageBox::information(&window_, QStringLiteral("Practice"),
+                                         QStringLiteral("Your record holds no missed hands yet, so practice "
+                                                        "deals hands of every kind until it does."));
+        }
+        table->SetPractice(mode, weakest);
+    }
+    if (practiceGroup_)
+        for (QAction* a : practiceGroup_->actions())
+            for (const auto& m : kPracticeModes)
+                if (a->objectName() == QLatin1String(m.name) && m.mode == mode) a->setChecked(true);
+}
+
+void TrainingExtras::ShowPractice(const QString& caption) {
+    if (!banner_) return;
+    // The gauge's place, as the panel is laid out (and scaled) now.
+    if (window_.PicDeckStatus && window_.PicDeckStatus->parentWidget() == banner_->parentWidget())
+        banner_->setGeometry(window_.PicDeckStatus->geometry());
+    const QString text = QStringLiteral("PRACTICE: ") + caption;
+    // A long caption gets a smaller type rather than running past the plate.
+    QFont font = banner_->font();
+    font.setPixelSize(11);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > banner_->width() - 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    banner_->setFont(font);
+    banner_->setText(text);
+    banner_->setVisible(!caption.isEmpty());
+    banner_->raise();
+}
+
+void frmMain::ShowPractice(const QString& caption) {
+    if (TrainingExtras* extras = TrainingExtras::Of(*this)) extras->ShowPractice(caption);
+}
+
+// ---------------------------------------------------------------- drills
+
+void TrainingExtras::OpenIndexDrills() {
+    if (window_.table() && window_.table()->DealerPlaying) return;
+    if (!window_.settings().TrainingMode) {
+        QMessageBox::information(&window_, QStringLiteral("Attention"),
+                                 QStringLiteral("Please Select a Basic Strategy."));
+        return;
+    }
+    counting::IndexSet set;
+    const QString fault = ReadIndices(set);
+    if (!fault.isEmpty() || set.empty()) {
+        QMessageBox::information(
+            &window_, QStringLiteral("Attention"),
+            (fault.isEmpty() ? QStringLiteral("The index file holds no plays.") : fault) +
+                QStringLiteral("\nChoose the index plays for your counting system in "
+                               "Training > Card Counting > Counting Systems."));
+        return;
+    }
+    frmIndexDrills dialog(window_.settings(), set, &window_.cards(), &window_);
+    dialog.exec();
+}
+
+void TrainingExtras::OpenTrueCountDrill() {
+    if (window_.table() && window_.table()->DealerPlaying) return;
+    frmTrueCountDrill dialog(window_.settings(), window_.table(), &window_);
+    dialog.exec();
+}
+
+void AttachPracticeTraining(frmMain& window) {
+    if (!TrainingExtras::Of(window)) new TrainingExtras(window);
+}
