@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 
 // The bare window: one widget that fills itself, reporting its first paint like the table does.
 class BareWindow : public QWidget {

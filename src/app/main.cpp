@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FontWarmUp.h"
 #include "app/PaintedIconStyle.h"
 #include "app/Startup.h"
 #include "app/StartupProbe.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     if (const auto code = commandline::AnswerTextOnly(argc, argv)) return *code;
     starttrace::Mark("main");
+    const FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setStyle(new PaintedIconStyle);
     starttrace::Mark("application");

@@ -184,6 +184,14 @@ const QPixmap& PicturePanel::base(qreal ratio) {
     base_ = QPixmap();
     baseEmpty_ = !background_.isValid() && tile_.isNull() && !underlay_ && picture_.isNull();
     if (baseEmpty_ || pixels.isEmpty()) return base_;
+    // A panel that shows nothing but a picture of its own size and pixel ratio has that picture as its
+    // background: composing a copy of it would cost a new block of memory and a pass over it, most of all
+    // for the felt, on the way to the first paint.
+    if (!background_.isValid() && tile_.isNull() && !underlay_ && picture_.size() == pixels &&
+        picture_.devicePixelRatio() == ratio) {
+        base_ = picture_;
+        return base_;
+    }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     // An opaque colour fills the picture in one pass, instead of clearing it first and painting over.

@@ -71,16 +71,19 @@ namespace {
 
 QPixmap FromDisk(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QPixmap();
+    // Unbuffered: the pixels go from the file straight into the picture, in one read.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QPixmap();
     Header header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
         std::memcmp(header.tag, kTag, sizeof kTag) != 0 || header.width <= 0 || header.height <= 0 ||
         header.width > 16384 || header.height > 16384)
         return QPixmap();
     QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
-    const qint64 row = qint64(header.width) * 4;
-    for (int y = 0; y < header.height; ++y)
-        if (file.read(reinterpret_cast<char*>(image.scanLine(y)), row) != row) return QPixmap();
+    if (image.isNull()) return QPixmap();
+    // Rows of 32-bit pixels need no padding, so the file's rows are the picture's memory as it is.
+    const qint64 bytes = qint64(header.width) * 4 * header.height;
+    if (image.sizeInBytes() != bytes || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+        return QPixmap();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(header.dpr);
     return pixmap;
@@ -132,29 +135,32 @@ QCursor Artwork::handCursor() {
     if (handMade_) return hand_;
     // A pointing hand, finger tip at the hot spot, painted at the screen's pixel ratio.
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pm = art::Paint(QSize(32, 32), dpr, [](QPainter& p) {
-        QPainterPath h;
-        h.moveTo(10, 15);
-        h.lineTo(10, 3.5);
-        h.cubicTo(10, 1, 14, 1, 14, 3.5);
-        h.lineTo(14, 12);
-        h.cubicTo(14, 10, 18, 10, 18, 12.5);
-        h.cubicTo(18, 10.5, 22, 10.5, 22, 13);
-        h.cubicTo(22, 11, 26, 11, 26, 14);
-        h.lineTo(26, 21);
-        h.cubicTo(26, 26, 23, 29, 19, 29);
-        h.lineTo(14, 29);
-        h.cubicTo(11, 29, 9, 27, 7, 24);
-        h.lineTo(3.5, 18.5);
-        h.cubicTo(2, 16, 5, 14, 7, 16);
-        h.closeSubpath();
-        p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(0xff, 0xfd, 0xf6));
-        p.drawPath(h);
-        p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.9));
-        p.drawLine(QPointF(14, 12), QPointF(14, 17));
-        p.drawLine(QPointF(18, 12.5), QPointF(18, 17.5));
-        p.drawLine(QPointF(22, 13), QPointF(22, 18));
+    // Kept with the rest of the artwork: painting it cost every start a part of a millisecond.
+    const QPixmap pm = cached(QStringLiteral("handcursor"), dpr, [](qreal r) {
+        return art::Paint(QSize(32, 32), r, [](QPainter& p) {
+            QPainterPath h;
+            h.moveTo(10, 15);
+            h.lineTo(10, 3.5);
+            h.cubicTo(10, 1, 14, 1, 14, 3.5);
+            h.lineTo(14, 12);
+            h.cubicTo(14, 10, 18, 10, 18, 12.5);
+            h.cubicTo(18, 10.5, 22, 10.5, 22, 13);
+            h.cubicTo(22, 11, 26, 11, 26, 14);
+            h.lineTo(26, 21);
+            h.cubicTo(26, 26, 23, 29, 19, 29);
+            h.lineTo(14, 29);
+            h.cubicTo(11, 29, 9, 27, 7, 24);
+            h.lineTo(3.5, 18.5);
+            h.cubicTo(2, 16, 5, 14, 7, 16);
+            h.closeSubpath();
+            p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(0xff, 0xfd, 0xf6));
+            p.drawPath(h);
+            p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.9));
+            p.drawLine(QPointF(14, 12), QPointF(14, 17));
+            p.drawLine(QPointF(18, 12.5), QPointF(18, 17.5));
+            p.drawLine(QPointF(22, 13), QPointF(22, 18));
+        });
     });
     hand_ = QCursor(pm, 12, 1);
     handMade_ = true;
