@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <cmath>
 
 PicturePanel::PicturePanel(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -178,12 +179,44 @@ void PicturePanel::paintItem(QPainter& painter, const Item& item, qreal ratio) {
     }
 }
 
+void PicturePanel::paintLayers(QPainter& painter, qreal ratio, bool filled) {
+    // Smoothing only where a picture is resampled: a picture of the panel's own pixel ratio lands on
+    // whole pixels, and the hint would only keep the raster engine off its plain copies (it then blends
+    // span by span and hands the spans to Qt's thread pool, on the way to the first paint).
+    const auto smoothFor = [&](const QPixmap& pixmap) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() != ratio);
+    };
+    if (background_.isValid() && !filled) painter.fillRect(rect(), background_);
+    if (!tile_.isNull()) {
+        // Column by column from the top-left corner, each tile at its natural size.
+        smoothFor(tile_);
+        const QSizeF t = tile_.deviceIndependentSize();
+        if (t.width() >= 1 && t.height() >= 1)
+            for (qreal x = 0; x <= width(); x += t.width())
+                for (qreal y = 0; y <= height(); y += t.height())
+                    painter.drawPixmap(QPointF(x, y), tile_);
+    }
+    if (underlay_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        underlay_(painter, rect());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (!picture_.isNull()) {
+        smoothFor(picture_);
+        painter.drawPixmap(QPointF(0, 0), picture_);
+    }
+}
+
+bool PicturePanel::hasBackground() const {
+    return background_.isValid() || !tile_.isNull() || underlay_ || !picture_.isNull();
+}
+
 const QPixmap& PicturePanel::base(qreal ratio) {
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!base_.isNull() && base_.size() == pixels && base_.devicePixelRatio() == ratio) return base_;
     base_ = QPixmap();
-    baseEmpty_ = !background_.isValid() && tile_.isNull() && !underlay_ && picture_.isNull();
-    if (baseEmpty_ || pixels.isEmpty()) return base_;
+    if (!hasBackground() || pixels.isEmpty()) return base_;
     // A panel that shows nothing but a picture of its own size and pixel ratio has that picture as its
     // background: composing a copy of it would cost a new block of memory and a pass over it, most of all
     // for the felt, on the way to the first paint.
@@ -199,36 +232,11 @@ const QPixmap& PicturePanel::base(qreal ratio) {
     image.fill(opaque ? background_ : QColor(Qt::transparent));
     {
         QPainter painter(&image);
-        // Smoothing only where a picture is resampled: a picture of the panel's own pixel ratio lands on
-        // whole pixels, and the hint would only keep the raster engine off its plain copies (it then blends
-        // span by span and hands the spans to Qt's thread pool, on the way to the first paint).
-        const auto smoothFor = [&](const QPixmap& pixmap) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() != ratio);
-        };
-        if (background_.isValid() && !opaque) painter.fillRect(rect(), background_);
-        if (!tile_.isNull()) {
-            // Column by column from the top-left corner, each tile at its natural size.
-            smoothFor(tile_);
-            const QSizeF t = tile_.deviceIndependentSize();
-            if (t.width() >= 1 && t.height() >= 1)
-                for (qreal x = 0; x <= width(); x += t.width())
-                    for (qreal y = 0; y <= height(); y += t.height())
-                        painter.drawPixmap(QPointF(x, y), tile_);
-        }
-        if (underlay_) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            underlay_(painter, rect());
-            painter.setRenderHint(QPainter::Antialiasing, false);
-        }
-        if (!picture_.isNull()) {
-            smoothFor(picture_);
-            painter.drawPixmap(QPointF(0, 0), picture_);
-        }
+        paintLayers(painter, ratio, opaque);
     }
     // Kept in the premultiplied format even when every pixel is opaque: converted to the screen's opaque
     // format it would no longer be copied plainly onto the window's surface but blended span by span.
-    base_ = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    base_ = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     return base_;
 }
 
@@ -239,17 +247,31 @@ void PicturePanel::paintEvent(QPaintEvent* event) {
     // the hint (which the table's view passes down to us) keeps the raster engine off its plain copies:
     // it blends every picture span by span and hands the spans to Qt's thread pool, several wake-ups of
     // other threads per card in each frame of a glide.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          painter.deviceTransform().type() > QTransform::TxTranslate);
+    const bool unscaled = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !unscaled);
     const qreal ratio = renderRatio();
     // A panel of one colour is filled straight away: a picture of it would cost its memory and a pass
     // over it before the first paint, and is copied no faster than the colour is filled.
     const bool plain = background_.isValid() && background_.alpha() == 255 && tile_.isNull() && !underlay_ &&
-                       picture_.isNull() && painter.deviceTransform().type() <= QTransform::TxTranslate;
+                       picture_.isNull() && unscaled;
+    // The panel's first paint, on the way to the window's first appearance, draws the background's layers
+    // straight onto the window: composing them into one picture first would cost fresh memory and a pass
+    // more. The picture the later paints (the frames of a glide) copy is composed on the next turn of the
+    // event loop, once the window is up.
+    const bool direct = !plain && unscaled && !painted_ && base_.isNull() && hasBackground();
+    if (!painted_) {
+        painted_ = true;
+        if (direct) QTimer::singleShot(0, this, [this] { base(renderRatio()); });
+    }
     static const QPixmap none;
-    const QPixmap& background = plain ? none : base(ratio);
+    const QPixmap& background = plain || direct ? none : base(ratio);
     const auto paintAll = [&] {
         if (plain) painter.fillRect(rect(), background_);
+        if (direct) {
+            painter.save();
+            paintLayers(painter, ratio, false);
+            painter.restore();
+        }
         if (!background.isNull()) painter.drawPixmap(QPointF(0, 0), background);
         for (const Item& item : drawing_)
             paintItem(painter, item, ratio);
@@ -261,7 +283,7 @@ void PicturePanel::paintEvent(QPaintEvent* event) {
     // painted one rectangle at a time: the raster engine copies pictures plainly only inside a
     // rectangular clip, and otherwise falls back to the span blending that wakes the thread pool.
     const QRegion& region = event->region();
-    if (region.rectCount() <= 1 || painter.deviceTransform().type() > QTransform::TxTranslate) {
+    if (region.rectCount() <= 1 || !unscaled) {
         paintAll();
         return;
     }

@@ -90,6 +90,9 @@ private:
     static void paintItem(QPainter& painter, const Item& item, qreal ratio);
     // The background as one picture at the given pixel ratio (null when the panel has none).
     const QPixmap& base(qreal ratio);
+    // Colour, tiles, frame and picture, in that order; `filled` when the colour is already there.
+    void paintLayers(QPainter& painter, qreal ratio, bool filled);
+    bool hasBackground() const;
 
     QPixmap picture_;
     QPixmap tile_;
@@ -99,5 +102,5 @@ private:
     QMap<QString, QList<Item>> layers_;
     qreal renderScale_ = 1.0;
     QPixmap base_;
-    bool baseEmpty_ = false;
+    bool painted_ = false;
 };

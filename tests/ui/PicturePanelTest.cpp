@@ -26,6 +26,7 @@ private slots:
     void picturesLandOnWholePixels();
     void aRegionOfSeveralRectanglesPaintsAsAWholeRepaint_data();
     void aRegionOfSeveralRectanglesPaintsAsAWholeRepaint();
+    void theFirstPaintLooksLikeTheLaterOnes();
 };
 
 void PicturePanelTest::everyChangeOfTheBackgroundShows() {
@@ -110,6 +111,38 @@ void PicturePanelTest::aRegionOfSeveralRectanglesPaintsAsAWholeRepaint() {
         for (int x = 0; x < panel.width(); ++x)
             QCOMPARE(parts.pixelColor(x, y),
                      region.contains(QPoint(x, y)) ? whole.pixelColor(x, y) : QColor(Qt::magenta));
+}
+
+// The first paint draws the background's layers straight onto the window and the later ones copy them
+// composed into one picture: the player must not see the table change between the two.
+void PicturePanelTest::theFirstPaintLooksLikeTheLaterOnes() {
+    PicturePanel panel(QStringLiteral("picTest"));
+    panel.resize(60, 40);
+    panel.setBackgroundColor(QColor(0x0e, 0x6a, 0x34));
+    QImage tile(7, 5, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixelColor(x, y, QColor(x * 30, y * 40, 90, 120 + x * 10));
+    panel.setTile(QPixmap::fromImage(tile));
+    panel.setUnderlay([](QPainter& p, const QRect& r) {
+        p.setPen(QPen(QColor(0xd8, 0xb2, 0x5e, 140), 2.5));
+        p.drawRoundedRect(QRectF(r).adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
+    });
+    QImage film(30, 20, QImage::Format_ARGB32_Premultiplied);
+    film.fill(QColor(255, 255, 255, 90));
+    panel.setPicture(QPixmap::fromImage(film), false);
+    panel.drawPixmap(QPointF(15, 10), Filled(QSize(30, 20), QColor(200, 30, 30)), true);
+
+    const auto paint = [&panel] {
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        panel.render(&image);
+        return image;
+    };
+    const QImage first = paint();
+    QCoreApplication::processEvents(); // the background is composed once the first paint is done
+    const QImage later = paint();
+    QCOMPARE(later, first);
 }
 
 QTEST_MAIN(PicturePanelTest)

@@ -147,6 +147,24 @@ void Artwork::PaintRail(QPainter& p, const QRect& frame) {
     p.restore();
 }
 
+QPixmap Artwork::rail(QSize frame, qreal dpr) {
+    const QString name = QStringLiteral("rail-%1x%2").arg(frame.width()).arg(frame.height());
+    return cached(name, dpr, [frame](qreal r) {
+        return art::Paint(frame, r, [frame](QPainter& p) { PaintRail(p, QRect(QPoint(0, 0), frame)); });
+    });
+}
+
+QPixmap Artwork::adviceFrame(QSize frame, qreal dpr) {
+    const QString name = QStringLiteral("adviceframe-%1x%2").arg(frame.width()).arg(frame.height());
+    return cached(name, dpr, [frame](qreal r) {
+        return art::Paint(frame, r, [frame](QPainter& p) {
+            p.setPen(QPen(QColor(0xd8, 0xb2, 0x5e, 140), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(frame)).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+        });
+    });
+}
+
 QPixmap Artwork::decoration(qreal dpr) {
     return cached(QStringLiteral("decoration"), dpr, [](qreal r) {
         return art::Paint(kDecorationSize, r, [](QPainter& p) {

@@ -60,6 +60,12 @@ public:
 
     // The picture painted for a frame around the felt: a padded rail inside the frame's edges.
     static void PaintRail(QPainter& painter, const QRect& frame);
+    // Frames for panels of the given size, painted once and kept with the rest of the artwork (painting a
+    // rounded frame smoothly costs the first paint more than copying one): the felt's rail, and the thin
+    // gold line around the advice box. Both are clear inside kFrameBand of their edges.
+    QPixmap rail(QSize frame, qreal dpr);
+    QPixmap adviceFrame(QSize frame, qreal dpr);
+    static constexpr int kFrameBand = 16;
 
 private:
     QPixmap cached(const QString& name, qreal dpr, const std::function<QPixmap(qreal)>& make);

@@ -57,6 +57,27 @@ const QColor kLightGrey(0xe0, 0xe0, 0xe0);
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 
+// A frame picture clear in its middle is copied only along its four edges: the middle would be blended
+// for nothing, and every blended pixel counts on the way to the first paint.
+void DrawFrameBands(QPainter& p, const QRect& frame, const QPixmap& picture) {
+    const int band = std::min({Artwork::kFrameBand, frame.width() / 2, frame.height() / 2});
+    const qreal r = picture.devicePixelRatio();
+    const QRect bands[] = {
+        QRect(0, 0, frame.width(), band),                                   // top
+        QRect(0, frame.height() - band, frame.width(), band),               // bottom
+        QRect(0, band, band, frame.height() - 2 * band),                    // left
+        QRect(frame.width() - band, band, band, frame.height() - 2 * band), // right
+    };
+    p.save();
+    // Whole pixels at the picture's own ratio: a plain copy, no resampling.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& b : bands)
+        if (!b.isEmpty())
+            p.drawPixmap(QRectF(b.translated(frame.topLeft())), picture,
+                         QRectF(b.x() * r, b.y() * r, b.width() * r, b.height() * r));
+    p.restore();
+}
+
 } // namespace
 
 frmMain::frmMain(Options options)
@@ -155,17 +176,17 @@ void frmMain::buildControls() {
 
     picAdvice = new PicturePanel(QStringLiteral("picAdvice"), picStatusContainer);
     picAdvice->setBackgroundColor(Qt::black);
-    picAdvice->setUnderlay([](QPainter& p, const QRect& r) {
-        p.setPen(QPen(QColor(0xd8, 0xb2, 0x5e, 140), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    picAdvice->setUnderlay([this](QPainter& p, const QRect& r) {
+        DrawFrameBands(p, r, art_.adviceFrame(r.size(), p.device()->devicePixelRatioF()));
     });
 
     picfeltcontainer = new PicturePanel(QStringLiteral("picfeltcontainer"), picContainer);
     picfeltcontainer->setBackgroundColor(QColor(0x0e, 0x6a, 0x34));
     picFelt = new PicturePanel(QStringLiteral("picFelt"), picfeltcontainer);
     picFelt->setFocusPolicy(Qt::StrongFocus);
-    picfeltcontainer->setUnderlay([](QPainter& p, const QRect& frame) { Artwork::PaintRail(p, frame); });
+    picfeltcontainer->setUnderlay([this](QPainter& p, const QRect& frame) {
+        DrawFrameBands(p, frame, art_.rail(frame.size(), p.device()->devicePixelRatioF()));
+    });
     shpCutCard = new CutCardMarker(picFelt);
     shpCutCard->setObjectName(QStringLiteral("shpCutCard"));
     shpCutCard->setGeometry(26, 12, 71, 96);
