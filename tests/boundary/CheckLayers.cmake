@@ -4,7 +4,8 @@
 #  - a layer includes one above it (bottom up: common, files, cards, config, training, settings, players,
 #    table);
 #  - analysis, sim or tools include table/;
-#  - ui includes app/.
+#  - ui includes app/;
+#  - the chart module (charts/) includes any of the program's own folders: it shares only itself and Qt.
 # Bare class headers of Gui or Widgets (<QWidget>) need no rule: the core is built with Qt Core's include
 # folders only, so they do not compile there.
 cmake_minimum_required(VERSION 3.25)
@@ -16,6 +17,7 @@ get_filename_component(SRC "${SRC}" ABSOLUTE)
 set(order common files cards config training settings players table)
 set(engines analysis sim tools)
 set(core ${order} ${engines})
+list(JOIN core "|" corePattern)
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
@@ -32,6 +34,8 @@ foreach(rel IN LISTS sources)
       set(why "the core includes ${top}")
     elseif(me STREQUAL "ui" AND top STREQUAL "app")
       set(why "ui includes app")
+    elseif(me STREQUAL "charts" AND top MATCHES "^(ui|audio|app|cli)$|^(${corePattern})$")
+      set(why "the chart module includes ${top}")
     elseif(me IN_LIST engines AND top STREQUAL "table")
       set(why "${me} includes table")
     elseif(myRank GREATER -1)

@@ -10,6 +10,7 @@
 #include "players/Bank.h"
 #include "settings/Settings.h"
 #include "table/Table.h"
+#include "ui/charts/ChartBox.h"
 #include "ui/dialogs/BalanceChart.h"
 #include "ui/dialogs/frmGambler.h"
 #include "ui/dialogs/frmStakeCalculator.h"
@@ -267,6 +268,8 @@ void frmBankTest::historyShowsInTheChart() {
     f.open();
     QCOMPARE(f.bank->chtBalance->PointCount(), 10);
     QCOMPARE(f.bank->chtBalance->SessionCount(), 2);
+    const auto* drawn = f.bank->chtBalance->findChild<ChartBox*>();
+    QVERIFY(drawn && drawn->Drawn()); // the chart module was opened and draws it
 }
 
 void frmBankTest::stakeCalculatorWorkedExample() {

@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/frmSimulate.h"
 #include "settings/Settings.h"
+#include "ui/charts/ChartBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,8 +45,11 @@ private slots:
         frmSimulate form(s);
         QVERIFY(form.lblSetup->text().contains(QStringLiteral("Hi-Lo")));
         QVERIFY(form.txtRamp->isEnabled());
-        QVERIFY(form.findChild<QChartView*>(QStringLiteral("chtPaths")));
-        QVERIFY(form.findChild<QChartView*>(QStringLiteral("chtFinals")));
+        for (const char* name : {"chtPaths", "chtFinals", "chtByCount"}) {
+            auto* box = form.findChild<ChartBox*>(QLatin1String(name));
+            QVERIFY(box);
+            QVERIFY2(box->Drawn(), name); // the chart module was found and opened
+        }
         QVERIFY(!form.cmdCancel->isEnabled());
     }
 
@@ -70,8 +74,8 @@ private slots:
         QVERIFY(form.lblFigures->text().contains(QStringLiteral("EV per round")));
         QVERIFY(form.lblStatus->text().contains(QStringLiteral("100")));
         QCOMPARE(form.prgRounds->value(), form.prgRounds->maximum());
-        QVERIFY(!form.findChild<QChartView*>(QStringLiteral("chtPaths"))->chart()->series().isEmpty());
-        QVERIFY(!form.findChild<QChartView*>(QStringLiteral("chtFinals"))->chart()->series().isEmpty());
+        QVERIFY(!form.chtPaths->Shown().series.isEmpty());
+        QVERIFY(!form.chtFinals->Shown().series.isEmpty());
     }
 
     void cancelStopsARunEarly() {
@@ -96,7 +100,12 @@ private slots:
         QSignalSpy done(&form, &frmSimulate::finished);
         QVERIFY(form.Run());
         QVERIFY(done.wait(120000));
-        QCOMPARE(form.chtByCount->chart()->series().size(), 3);
+        QCOMPARE(form.chtByCount->Shown().series.size(), 3);
+        // The module draws what it is given: bars, the EV line and its dots, on three axes.
+        const QChart* drawn = form.chtByCount->findChild<QChartView*>()->chart();
+        QCOMPARE(drawn->series().size(), 3);
+        QCOMPARE(drawn->axes().size(), 3);
+        QCOMPARE(drawn->title(), form.chtByCount->Shown().title);
         QVERIFY(form.cmdOptimalRamp->isEnabled());
         form.spnBankroll->setValue(2000);
         form.spnSpread->setValue(8);

@@ -1,38 +1,25 @@
 #include "ui/dialogs/SimulateCountChart.h"
 
-#include <QFont>
-#include <QPen>
-#include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QChart>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-void Clear(QChart* chart) {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+charts::Chart Titled(const QString& title) {
+    charts::Chart chart;
+    chart.title = title;
+    return chart;
 }
 
 } // namespace
 
-void ClearCountChart(QChart* chart, const QString& note) {
-    Clear(chart);
-    chart->setTitle(note);
+charts::Chart EmptyCountChart(const QString& note) {
+    return Titled(note);
 }
 
-void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount) {
-    Clear(chart);
-    chart->setTitle(trueCount ? QStringLiteral("EV and rounds by true count")
-                              : QStringLiteral("EV and rounds by running count"));
+charts::Chart CountChart(const sim::CountTable& table, bool trueCount) {
+    charts::Chart chart = Titled(trueCount ? QStringLiteral("EV and rounds by true count")
+                                           : QStringLiteral("EV and rounds by running count"));
     // A readable axis holds fifteen counts or so: thin tails are joined more boldly until it does (a
     // single deck's true counts spread far wider than a shoe's).
     double thin = 0.002;
@@ -41,74 +28,74 @@ void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount)
         thin *= 1.5;
         rows = sim::CountRows(table, thin);
     }
-    if (rows.empty()) return;
+    if (rows.empty()) return chart;
 
-    auto* share = new QBarSet(QStringLiteral("Rounds (%)"));
-    share->setColor(QColor(0x9c, 0xb8, 0xd8));
-    share->setBorderColor(QColor(0x5a, 0x7a, 0xa0));
-    auto* ev = new QLineSeries;
-    ev->setName(QStringLiteral("EV per unit bet (%)"));
-    ev->setPen(QPen(QColor(0xc0, 0x30, 0x20), 2));
-    auto* dots = new QScatterSeries;
-    dots->setMarkerSize(6);
-    dots->setColor(QColor(0xc0, 0x30, 0x20));
-    dots->setBorderColor(QColor(0xc0, 0x30, 0x20));
+    const QColor red(0xc0, 0x30, 0x20);
+    charts::Series share;
+    share.kind = charts::Series::Kind::Bars;
+    share.name = QStringLiteral("Rounds (%)");
+    share.color = QColor(0x9c, 0xb8, 0xd8);
+    share.borderColor = QColor(0x5a, 0x7a, 0xa0);
+    share.barWidth = 0.7;
+    share.xAxis = 0;
+    share.yAxis = 1;
+    charts::Series ev;
+    ev.name = QStringLiteral("EV per unit bet (%)");
+    ev.pen = QPen(red, 2);
+    ev.xAxis = 0;
+    ev.yAxis = 2;
+    charts::Series dots;
+    dots.kind = charts::Series::Kind::Scatter;
+    dots.markerSize = 6;
+    dots.color = red;
+    dots.borderColor = red;
+    dots.xAxis = 0;
+    dots.yAxis = 2;
     // An empty category at either end: the axis cuts the labels of its end categories short ("...").
     QStringList labels{QStringLiteral(" ")};
-    *share << 0;
+    share.values << 0;
     double most = 0, evLow = 0, evHigh = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const sim::CountRow& r = rows[i];
-        *share << 100 * r.share;
+        share.values << 100 * r.share;
         most = std::max(most, 100 * r.share);
         const double percent = 100 * r.ev;
-        ev->append(static_cast<double>(i + 1), percent);
-        dots->append(static_cast<double>(i + 1), percent);
+        ev.points.append(QPointF(static_cast<double>(i + 1), percent));
+        dots.points.append(QPointF(static_cast<double>(i + 1), percent));
         evLow = std::min(evLow, percent);
         evHigh = std::max(evHigh, percent);
         // The end bars hold every count beyond them; the axis title says so, as "≤-7" would not fit a bar.
         labels << QString::number(r.count);
     }
     labels << QStringLiteral("  ");
-    *share << 0;
-    auto* bars = new QBarSeries;
-    bars->append(share);
-    bars->setBarWidth(0.7);
-    chart->addSeries(bars);
-    chart->addSeries(ev);
-    chart->addSeries(dots);
+    share.values << 0;
+    chart.series = {share, ev, dots};
 
-    auto* x = new QBarCategoryAxis;
-    x->append(labels);
-    x->setTitleText((trueCount ? QStringLiteral("True count") : QStringLiteral("Running count")) +
-                    QStringLiteral(" (the end bars hold the counts beyond)"));
+    charts::Axis x;
+    x.kind = charts::Axis::Kind::Category;
+    x.side = Qt::AlignBottom;
+    x.categories = labels;
+    x.title = (trueCount ? QStringLiteral("True count") : QStringLiteral("Running count")) +
+              QStringLiteral(" (the end bars hold the counts beyond)");
     // A label must fit the width of a bar, or the axis writes "..." instead.
-    QFont small = x->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    x->setLabelsFont(small);
-    auto* left = new QValueAxis;
-    left->setTitleText(QStringLiteral("Rounds (%)"));
-    left->setLabelFormat(QStringLiteral("%.0f"));
-    left->setRange(0, std::max(1.0, most * 1.1));
-    left->applyNiceNumbers();
-    auto* right = new QValueAxis;
-    right->setTitleText(QStringLiteral("EV per unit bet (%)"));
-    right->setLabelFormat(QStringLiteral("%.0f"));
+    x.labelsScale = 0.85;
+    charts::Axis left;
+    left.side = Qt::AlignLeft;
+    left.title = QStringLiteral("Rounds (%)");
+    left.labelFormat = QStringLiteral("%.0f");
+    left.min = 0;
+    left.max = std::max(1.0, most * 1.1);
+    left.niceNumbers = true;
+    charts::Axis right;
+    right.side = Qt::AlignRight;
+    right.title = QStringLiteral("EV per unit bet (%)");
+    right.labelFormat = QStringLiteral("%.0f");
     const double span = std::max(1.0, evHigh - evLow);
-    right->setRange(std::floor(evLow - 0.05 * span), std::ceil(evHigh + 0.05 * span));
-    right->applyNiceNumbers();
-    right->setLinePenColor(QColor(0xc0, 0x30, 0x20));
-    right->setLabelsColor(QColor(0xa0, 0x20, 0x10));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(left, Qt::AlignLeft);
-    chart->addAxis(right, Qt::AlignRight);
-    bars->attachAxis(x);
-    bars->attachAxis(left);
-    for (QXYSeries* s : {static_cast<QXYSeries*>(ev), static_cast<QXYSeries*>(dots)}) {
-        s->attachAxis(x);
-        s->attachAxis(right);
-    }
-    // The line's points would narrow the axis to their own span, cutting the end bars (and their labels)
-    // in half: the axis keeps every category whole.
-    x->setRange(labels.front(), labels.back());
+    right.min = std::floor(evLow - 0.05 * span);
+    right.max = std::ceil(evHigh + 0.05 * span);
+    right.niceNumbers = true;
+    right.lineColor = red;
+    right.labelsColor = QColor(0xa0, 0x20, 0x10);
+    chart.axes = {x, left, right};
+    return chart;
 }

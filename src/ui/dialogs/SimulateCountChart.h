@@ -2,14 +2,12 @@
 // The Simulate window's chart of a counting run: the share of rounds bet at each count (bars, left axis)
 // and the EV per unit bet there (a line, right axis).
 
+#include "charts/ChartSpec.h"
 #include "sim/CountTable.h"
 
-class QChart;
-class QString;
-
-// Clears the chart and draws the table; counts met in under 0.2 % of the rounds (more where that leaves too
-// many to label) join their neighbours.
-void FillCountChart(QChart* chart, const sim::CountTable& table, bool trueCount);
+// The chart of the table; counts met in under 0.2 % of the rounds (more where that leaves too many to
+// label) join their neighbours.
+charts::Chart CountChart(const sim::CountTable& table, bool trueCount);
 
 // The chart's title and a note in place of the figures, for a run without a count.
-void ClearCountChart(QChart* chart, const QString& note);
+charts::Chart EmptyCountChart(const QString& note);

@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "sim/OptimalRamp.h"
+#include "ui/charts/ChartBox.h"
 #include "ui/dialogs/SimulateCountChart.h"
 
 #include <QCloseEvent>
@@ -20,12 +21,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -40,26 +35,17 @@ QString Whole(double v) {
     return QLocale().toString(v, 'f', 0);
 }
 
-QChartView* MakeChart(const QString& name, const QString& title) {
-    auto* view = new QChartView;
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->chart()->setTitle(title);
-    view->chart()->setAnimationOptions(QChart::NoAnimation);
-    view->chart()->setMargins(QMargins(2, 2, 2, 2));
-    view->chart()->setBackgroundRoundness(0);
-    view->chart()->legend()->hide();
-    view->setMinimumSize(320, 240);
-    return view;
+ChartBox* MakeChart(const QString& name, const QString& title) {
+    auto* box = new ChartBox(name);
+    box->setMinimumSize(320, 240);
+    charts::Chart empty;
+    empty.title = title;
+    box->Show(empty);
+    return box;
 }
 
-void ClearChart(QChart* chart) {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-}
+const QString kPathsTitle = QStringLiteral("Sample bankroll paths");
+const QString kFinalsTitle = QStringLiteral("Bankroll at the end of a trip");
 
 } // namespace
 
@@ -184,11 +170,11 @@ frmSimulate::frmSimulate(const Settings& settings, QWidget* owner)
     lblFigures->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     lblFigures->setMinimumWidth(300);
 
-    chtPaths = MakeChart(QStringLiteral("chtPaths"), QStringLiteral("Sample bankroll paths"));
-    chtFinals = MakeChart(QStringLiteral("chtFinals"), QStringLiteral("Bankroll at the end of a trip"));
+    chtPaths = MakeChart(QStringLiteral("chtPaths"), kPathsTitle);
+    chtFinals = MakeChart(QStringLiteral("chtFinals"), kFinalsTitle);
     chtByCount = MakeChart(QStringLiteral("chtByCount"), QString());
-    ClearCountChart(chtByCount->chart(), counting ? QStringLiteral("EV and rounds by count")
-                                                  : QStringLiteral("EV by count: no counting system in use"));
+    chtByCount->Show(EmptyCountChart(counting ? QStringLiteral("EV and rounds by count")
+                                              : QStringLiteral("EV by count: no counting system in use")));
 
     cmdRun = new QPushButton(QStringLiteral("&Run"));
     cmdRun->setObjectName(QStringLiteral("cmdRun"));
@@ -369,43 +355,44 @@ void frmSimulate::ShowResults(const sim::SimResults& r) {
 
     if (running_.counting) {
         lastByCount_ = r.byCount;
-        FillCountChart(chtByCount->chart(), r.byCount, running_.byTrueCount);
+        chtByCount->Show(CountChart(r.byCount, running_.byTrueCount));
         cmdOptimalRamp->setEnabled(!lastByCount_.empty());
     }
 
     // Sample paths: bankroll against hours played.
-    QChart* paths = chtPaths->chart();
-    ClearChart(paths);
-    auto* px = new QValueAxis;
-    px->setTitleText(QStringLiteral("Hours"));
-    px->setLabelFormat(QStringLiteral("%.0f"));
-    auto* py = new QValueAxis;
-    py->setTitleText(QStringLiteral("Bankroll (units)"));
-    py->setLabelFormat(QStringLiteral("%.0f"));
-    paths->addAxis(px, Qt::AlignBottom);
-    paths->addAxis(py, Qt::AlignLeft);
+    charts::Chart paths;
+    paths.title = kPathsTitle;
+    charts::Axis px;
+    px.side = Qt::AlignBottom;
+    px.title = QStringLiteral("Hours");
+    px.labelFormat = QStringLiteral("%.0f");
+    charts::Axis py;
+    py.side = Qt::AlignLeft;
+    py.title = QStringLiteral("Bankroll (units)");
+    py.labelFormat = QStringLiteral("%.0f");
     const double step =
         std::max<long long>(1, running_.tripRounds / std::max(1, running_.samplePoints)) / hours;
     double low = 0;
     double high = running_.bankroll;
     for (const std::vector<double>& path : r.paths) {
-        auto* series = new QLineSeries;
+        charts::Series series;
         for (size_t i = 0; i < path.size(); ++i) {
-            series->append(static_cast<double>(i) * step, path[i]);
+            series.points.append(QPointF(static_cast<double>(i) * step, path[i]));
             high = std::max(high, path[i]);
         }
-        paths->addSeries(series);
-        series->attachAxis(px);
-        series->attachAxis(py);
+        paths.series.append(series);
     }
-    px->setRange(0, static_cast<double>(running_.tripRounds) / hours);
-    py->setRange(low, high * 1.05);
-    px->applyNiceNumbers();
-    py->applyNiceNumbers();
+    px.min = 0;
+    px.max = static_cast<double>(running_.tripRounds) / hours;
+    py.min = low;
+    py.max = high * 1.05;
+    px.niceNumbers = py.niceNumbers = true;
+    paths.axes = {px, py};
+    chtPaths->Show(paths);
 
     // The spread of final bankrolls as a histogram of twelve bins; ruined trips are the bin at 0.
-    QChart* finals = chtFinals->chart();
-    ClearChart(finals);
+    charts::Chart finals;
+    finals.title = kFinalsTitle;
     if (!r.finalBankrolls.empty()) {
         const auto [minIt, maxIt] = std::minmax_element(r.finalBankrolls.begin(), r.finalBankrolls.end());
         const double lo = *minIt;
@@ -415,31 +402,31 @@ void frmSimulate::ShowResults(const sim::SimResults& r) {
         std::vector<int> counts(kBins, 0);
         for (double f : r.finalBankrolls)
             ++counts[static_cast<size_t>(std::clamp(static_cast<int>((f - lo) / width), 0, kBins - 1))];
-        auto* set = new QBarSet(QStringLiteral("Trips"));
-        QStringList labels;
+        charts::Series bars;
+        bars.kind = charts::Series::Kind::Bars;
+        bars.name = QStringLiteral("Trips");
+        charts::Axis fx;
+        fx.kind = charts::Axis::Kind::Category;
+        fx.side = Qt::AlignBottom;
         int most = 0;
         for (int i = 0; i < kBins; ++i) {
-            *set << counts[static_cast<size_t>(i)];
+            bars.values << counts[static_cast<size_t>(i)];
             most = std::max(most, counts[static_cast<size_t>(i)]);
-            labels << QString::number(std::lround(lo + (i + 0.5) * width));
+            fx.categories << QString::number(std::lround(lo + (i + 0.5) * width));
         }
-        auto* bars = new QBarSeries;
-        bars->append(set);
-        finals->addSeries(bars);
-        auto* fx = new QBarCategoryAxis;
-        fx->append(labels);
-        fx->setTitleText(QStringLiteral("Bankroll at the end (units)"));
-        fx->setLabelsAngle(-90);
-        auto* fy = new QValueAxis;
-        fy->setTitleText(QStringLiteral("Trips"));
-        fy->setLabelFormat(QStringLiteral("%.0f"));
-        fy->setRange(0, std::max(1, most));
-        fy->applyNiceNumbers();
-        finals->addAxis(fx, Qt::AlignBottom);
-        finals->addAxis(fy, Qt::AlignLeft);
-        bars->attachAxis(fx);
-        bars->attachAxis(fy);
+        fx.title = QStringLiteral("Bankroll at the end (units)");
+        fx.labelsAngle = -90;
+        charts::Axis fy;
+        fy.side = Qt::AlignLeft;
+        fy.title = QStringLiteral("Trips");
+        fy.labelFormat = QStringLiteral("%.0f");
+        fy.min = 0;
+        fy.max = std::max(1, most);
+        fy.niceNumbers = true;
+        finals.axes = {fx, fy};
+        finals.series = {bars};
     }
+    chtFinals->Show(finals);
 }
 
 bool frmSimulate::FillOptimalRamp() {

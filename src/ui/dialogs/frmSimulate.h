@@ -19,7 +19,7 @@ class QPushButton;
 class QSpinBox;
 class QThread;
 struct Settings;
-class QChartView;
+class ChartBox;
 
 class frmSimulate : public QDialog {
     Q_OBJECT
@@ -49,9 +49,9 @@ public:
     QLabel* lblSetup = nullptr;
     QLabel* lblStatus = nullptr;
     QLabel* lblFigures = nullptr;
-    QChartView* chtPaths = nullptr;
-    QChartView* chtFinals = nullptr;
-    QChartView* chtByCount = nullptr;
+    ChartBox* chtPaths = nullptr;
+    ChartBox* chtFinals = nullptr;
+    ChartBox* chtByCount = nullptr;
 
     // Fills the bet ramp with the Kelly ramp of the last run for the bankroll and spread in the boxes;
     // false (and why in lblStatus) when there is no counting run to size it from.
