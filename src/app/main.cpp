@@ -10,13 +10,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 
 int main(int argc, char** argv) {
     if (const auto code = commandline::AnswerTextOnly(argc, argv)) return *code;
     starttrace::Mark("main");
-    const FontWarmUp fonts;
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setStyle(new PaintedIconStyle);
+    fonts.LookUp(frmMain::TextFonts() << QApplication::font("QMenuBar"));
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.Finish(); }); // before the application goes
     starttrace::Mark("application");
     // Ties the windows to the installed launcher, its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.feltmore.Feltmore"));

@@ -5,6 +5,7 @@
 
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -147,21 +148,44 @@ void Artwork::PaintRail(QPainter& p, const QRect& frame) {
     p.restore();
 }
 
-QPixmap Artwork::rail(QSize frame, qreal dpr) {
-    const QString name = QStringLiteral("rail-%1x%2").arg(frame.width()).arg(frame.height());
-    return cached(name, dpr, [frame](qreal r) {
-        return art::Paint(frame, r, [frame](QPainter& p) { PaintRail(p, QRect(QPoint(0, 0), frame)); });
-    });
+Artwork::FrameBands Artwork::frameBands(const QString& name, QSize frame, qreal dpr,
+                                        const std::function<void(QPainter&)>& paint) {
+    FrameBands bands;
+    bands.band = std::min({kFrameBand, frame.width() / 2, frame.height() / 2});
+    const int b = bands.band;
+    const QRect parts[] = {QRect(0, 0, frame.width(), b), QRect(0, frame.height() - b, frame.width(), b),
+                           QRect(0, b, b, frame.height() - 2 * b),
+                           QRect(frame.width() - b, b, b, frame.height() - 2 * b)};
+    QPixmap* into[] = {&bands.top, &bands.bottom, &bands.left, &bands.right};
+    const char* side[] = {"top", "bottom", "left", "right"};
+    for (int i = 0; i < 4; ++i) {
+        const QString key = QStringLiteral("%1-%2x%3-%4")
+                                .arg(name)
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(QLatin1String(side[i]));
+        const QRect part = parts[i];
+        *into[i] = cached(key, dpr, [&](qreal r) {
+            const QPixmap whole = art::Paint(frame, r, paint);
+            const QRectF pixels(part.x() * r, part.y() * r, part.width() * r, part.height() * r);
+            QPixmap piece = whole.copy(pixels.toAlignedRect());
+            piece.setDevicePixelRatio(r);
+            return piece;
+        });
+    }
+    return bands;
 }
 
-QPixmap Artwork::adviceFrame(QSize frame, qreal dpr) {
-    const QString name = QStringLiteral("adviceframe-%1x%2").arg(frame.width()).arg(frame.height());
-    return cached(name, dpr, [frame](qreal r) {
-        return art::Paint(frame, r, [frame](QPainter& p) {
-            p.setPen(QPen(QColor(0xd8, 0xb2, 0x5e, 140), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(frame)).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-        });
+Artwork::FrameBands Artwork::rail(QSize frame, qreal dpr) {
+    return frameBands(QStringLiteral("rail"), frame, dpr,
+                      [frame](QPainter& p) { PaintRail(p, QRect(QPoint(0, 0), frame)); });
+}
+
+Artwork::FrameBands Artwork::adviceFrame(QSize frame, qreal dpr) {
+    return frameBands(QStringLiteral("adviceframe"), frame, dpr, [frame](QPainter& p) {
+        p.setPen(QPen(QColor(0xd8, 0xb2, 0x5e, 140), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(frame)).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
     });
 }
 

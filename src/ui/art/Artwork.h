@@ -62,13 +62,20 @@ public:
     static void PaintRail(QPainter& painter, const QRect& frame);
     // Frames for panels of the given size, painted once and kept with the rest of the artwork (painting a
     // rounded frame smoothly costs the first paint more than copying one): the felt's rail, and the thin
-    // gold line around the advice box. Both are clear inside kFrameBand of their edges.
-    QPixmap rail(QSize frame, qreal dpr);
-    QPixmap adviceFrame(QSize frame, qreal dpr);
+    // gold line around the advice box. Both lie within kFrameBand of their edges, so only those bands are
+    // kept: the clear middle would be read and blended for nothing.
+    struct FrameBands {
+        QPixmap top, bottom, left, right; // the sides run between the top and bottom bands
+        int band = 0;                     // their width, in the frame's own pixels
+    };
+    FrameBands rail(QSize frame, qreal dpr);
+    FrameBands adviceFrame(QSize frame, qreal dpr);
     static constexpr int kFrameBand = 16;
 
 private:
     QPixmap cached(const QString& name, qreal dpr, const std::function<QPixmap(qreal)>& make);
+    FrameBands frameBands(const QString& name, QSize frame, qreal dpr,
+                          const std::function<void(QPainter&)>& paint);
 
     QHash<QString, QPixmap> cache_;
     QString diskCache_;

@@ -18,26 +18,30 @@
 
 TrainingExtras::TrainingExtras(frmMain& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("TrainingExtras"));
-    if (window.picStatus) {
-        banner_ = new QLabel(window.picStatus);
-        banner_->setObjectName(QStringLiteral("lblPractice"));
-        // Over the shoe gauge: a practice round deals from a shoe of its own, and the real shoe does not
-        // move until practice ends.
-        banner_->setGeometry(11, 115, 142, 21);
-        banner_->setAlignment(Qt::AlignCenter);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(11);
-        font.setBold(true);
-        banner_->setFont(font);
-        banner_->setStyleSheet(QStringLiteral(
-            "QLabel { color: rgb(255, 236, 120); background: rgb(128, 0, 0); border: 1px solid rgb(255, 236, "
-            "120); border-radius: 3px; }"));
-        banner_->setToolTip(
-            QStringLiteral("Practice rounds are played for play money: the bank, the stake and "
-                           "the statistics do not change. Training > Practice > Off plays for "
-                           "real again."));
-        banner_->hide();
-    }
+}
+
+QLabel* TrainingExtras::practiceBanner() {
+    // Made when practice first starts: its style sheet would cost every start a part of a millisecond
+    // for a plate most sessions never show.
+    if (banner_ || !window_.picStatus) return banner_;
+    banner_ = new QLabel(window_.picStatus);
+    banner_->setObjectName(QStringLiteral("lblPractice"));
+    // Over the shoe gauge: a practice round deals from a shoe of its own, and the real shoe does not
+    // move until practice ends.
+    banner_->setGeometry(11, 115, 142, 21);
+    banner_->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    banner_->setFont(font);
+    banner_->setStyleSheet(QStringLiteral(
+        "QLabel { color: rgb(255, 236, 120); background: rgb(128, 0, 0); border: 1px solid rgb(255, 236, "
+        "120); border-radius: 3px; }"));
+    banner_->setToolTip(QStringLiteral("Practice rounds are played for play money: the bank, the stake and "
+                                       "the statistics do not change. Training > Practice > Off plays for "
+                                       "real again."));
+    banner_->hide();
+    return banner_;
 }
 
 TrainingExtras* TrainingExtras::Of(const frmMain& window) {
@@ -127,7 +131,8 @@ void TrainingExtras::SetPractice(practice::Mode mode) {
 }
 
 void TrainingExtras::ShowPractice(const QString& caption) {
-    if (!banner_) return;
+    if (caption.isEmpty() && banner_) banner_->hide();
+    if (caption.isEmpty() || !practiceBanner()) return;
     // The gauge's place, as the panel is laid out (and scaled) now.
     if (window_.PicDeckStatus && window_.PicDeckStatus->parentWidget() == banner_->parentWidget())
         banner_->setGeometry(window_.PicDeckStatus->geometry());

@@ -42,7 +42,8 @@ public:
     // ---- practice rounds
     void SetPractice(practice::Mode mode);
     void ShowPractice(const QString& caption);
-    QLabel* practiceBanner() const { return banner_; }
+    // The "PRACTICE: …" plate over the shoe gauge, made the first time it is asked for.
+    QLabel* practiceBanner();
 
     // The commands of the table's Practice and Card Counting menus (TableCommands), run once the dealer has
     // played and with a basic strategy in use for the index drills.

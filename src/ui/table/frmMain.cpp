@@ -57,24 +57,15 @@ const QColor kLightGrey(0xe0, 0xe0, 0xe0);
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 
-// A frame picture clear in its middle is copied only along its four edges: the middle would be blended
-// for nothing, and every blended pixel counts on the way to the first paint.
-void DrawFrameBands(QPainter& p, const QRect& frame, const QPixmap& picture) {
-    const int band = std::min({Artwork::kFrameBand, frame.width() / 2, frame.height() / 2});
-    const qreal r = picture.devicePixelRatio();
-    const QRect bands[] = {
-        QRect(0, 0, frame.width(), band),                                   // top
-        QRect(0, frame.height() - band, frame.width(), band),               // bottom
-        QRect(0, band, band, frame.height() - 2 * band),                    // left
-        QRect(frame.width() - band, band, band, frame.height() - 2 * band), // right
-    };
+// A frame's four bands around the panel's edges, each a plain copy at whole pixels of its own ratio.
+void DrawFrameBands(QPainter& p, const QRect& frame, const Artwork::FrameBands& bands) {
+    const int b = bands.band;
     p.save();
-    // Whole pixels at the picture's own ratio: a plain copy, no resampling.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& b : bands)
-        if (!b.isEmpty())
-            p.drawPixmap(QRectF(b.translated(frame.topLeft())), picture,
-                         QRectF(b.x() * r, b.y() * r, b.width() * r, b.height() * r));
+    p.drawPixmap(frame.topLeft(), bands.top);
+    p.drawPixmap(frame.topLeft() + QPoint(0, frame.height() - b), bands.bottom);
+    p.drawPixmap(frame.topLeft() + QPoint(0, b), bands.left);
+    p.drawPixmap(frame.topLeft() + QPoint(frame.width() - b, b), bands.right);
     p.restore();
 }
 
@@ -208,6 +199,10 @@ void frmMain::buildControls() {
     for (PicturePanel* p : client->findChildren<PicturePanel*>())
         if (p != picFelt) p->setFocusPolicy(Qt::NoFocus);
     refreshPictures();
+}
+
+QList<QFont> frmMain::TextFonts() {
+    return {Arial(8.4), Arial(12, true)};
 }
 
 qreal frmMain::RenderRatio() const {

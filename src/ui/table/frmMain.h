@@ -83,6 +83,8 @@ public:
     void FitTable();
     qreal TableScale() const { return tableScale_; }
     qreal RenderRatio() const;
+    // The families and styles the table writes its texts in (each at one of its sizes).
+    static QList<QFont> TextFonts();
     void CenterWindow();
     void ScaleStatusPanel(double scaleX, double scaleY);
     void CheckDisplayAndSound();
