@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace paths {
 
@@ -17,8 +16,7 @@ QString FindEntry(const QDir& dir, const QString& name) {
 
 QString Resolve(const QString& programFolder, const QString& stored) {
     if (stored.trimmed().isEmpty()) return QString();
-    static const QRegularExpression sep(QStringLiteral("[\\\\/]+"));
-    const QStringList parts = stored.split(sep, Qt::SkipEmptyParts);
+    const QStringList parts = Steps(stored);
     QString current = QDir::cleanPath(programFolder);
     bool exists = QFileInfo(current).isDir();
     for (const QString& part : parts) {
@@ -31,6 +29,19 @@ QString Resolve(const QString& programFolder, const QString& stored) {
         exists = exists && QFileInfo(current).isDir();
     }
     return current;
+}
+
+QStringList Steps(const QString& path) {
+    // By hand rather than by a pattern: a pattern is compiled the first time it is used, on the way to the
+    // table's first appearance.
+    QStringList steps;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path.at(i) != QLatin1Char('\\') && path.at(i) != QLatin1Char('/')) continue;
+        if (i > start) steps.append(path.mid(start, i - start));
+        start = i + 1;
+    }
+    return steps;
 }
 
 QString FileName(const QString& path) {

@@ -22,6 +22,9 @@ QString ToStored(const QString& programFolder, const QString& realPath);
 // The entry of dir whose name equals name without regard to case; an exact match wins. "" when none.
 QString FindEntry(const QDir& dir, const QString& name);
 
+// The steps of a stored or real path, split at either separator; empty steps are dropped.
+QStringList Steps(const QString& path);
+
 // The file name part of a real or stored path.
 QString FileName(const QString& path);
 

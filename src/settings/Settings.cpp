@@ -3,8 +3,6 @@
 #include "common/Durations.h"
 #include "common/Paths.h"
 
-#include <QRegularExpression>
-
 QString Settings::DataFolder() const {
     return paths::Resolve(ProgramFolder, QStringLiteral("\\Data"));
 }
@@ -17,9 +15,8 @@ QString Settings::FullPath(const QString& stored) const {
     if (stored.trimmed().isEmpty()) return QString();
     // Stored paths come from files a player may have been handed (play sets, main settings): "." and ".."
     // steps are dropped so that no setting can name, and later overwrite, a file outside the program folder.
-    static const QRegularExpression separators(QStringLiteral(R"([\\/]+)"));
     QStringList kept;
-    for (const QString& part : stored.split(separators, Qt::SkipEmptyParts))
+    for (const QString& part : paths::Steps(stored))
         if (part != QLatin1String(".") && part != QLatin1String("..")) kept.append(part);
     if (kept.isEmpty()) kept.append(QString());
     return paths::Resolve(ProgramFolder, QLatin1Char('\\') + kept.join(QLatin1Char('\\')));

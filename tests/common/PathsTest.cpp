@@ -19,3 +19,19 @@ TEST(Paths, StoredPathsResolveCaseInsensitively) {
     EXPECT_EQ(paths::ToStored(root.path(), root.path() + "/Sounds/Echoes.mid"), "\\Sounds\\Echoes.mid");
     EXPECT_EQ(paths::StoredDataPath("/elsewhere/My Rules.HRL"), "\\DATA\\My Rules.HRL");
 }
+
+TEST(Paths, StepsSplitAtEitherSeparatorAndDropEmptyOnes) {
+    const struct {
+        const char* path;
+        QStringList steps;
+    } cases[] = {
+        {"\\DATA\\Single Deck.BST", {"DATA", "Single Deck.BST"}},
+        {"Data/Backgrounds\\x.gif", {"Data", "Backgrounds", "x.gif"}},
+        {"\\\\//Sounds//\\Echoes.mid\\", {"Sounds", "Echoes.mid"}},
+        {"..\\..\\etc", {"..", "..", "etc"}},
+        {"", {}},
+        {"\\/\\", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::Steps(QString::fromUtf8(c.path)), c.steps) << c.path;
+}
