@@ -126,6 +126,7 @@ QString IniDocument::FoldedName(QStringView name) {
 
 void IniDocument::Section::indexKeys() {
     keys.clear();
+    keys.reserve(lines.size());
     QStringView k, v;
     for (int i = 0; i < lines.size(); ++i) {
         if (!ParseEntry(lines.at(i), k, v)) continue;

@@ -119,7 +119,7 @@ void Loader::run() {
     step(1000, [&] { s_.ApplyDealSpeed(); });
     trainingAndCounting();
     currentPlayer();
-    step(1400, [&] { hooks_.FillMusicList(LoadMusicList(s_, QStringLiteral("*.Mid"))); });
+    step(1400, [&] { hooks_.FillMusicList(LoadMusicList(s_)); });
 }
 
 void Loader::programSettings() {
@@ -286,14 +286,17 @@ void LoadRulesAndOptions(Settings& settings, LoadHooks& hooks) {
     Loader(settings, hooks).run();
 }
 
-QStringList LoadMusicList(Settings& settings, const QString& pattern) {
+QStringList LoadMusicList(Settings& settings) {
     QStringList names;
     settings.MusicTracks.clear();
     const QDir sounds(paths::Resolve(settings.ProgramFolder, QStringLiteral("\\Sounds")));
     if (!sounds.exists()) return names;
-    const QStringList files = sounds.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Every file, its ending matched by hand: a name filter is a pattern compiled on first use, which the
+    // start would pay for on the way to the table's first paint.
+    const QStringList files = sounds.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& f : files) {
-        if (f.startsWith(QLatin1Char('.'))) continue;
+        if (f.startsWith(QLatin1Char('.')) || !f.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive))
+            continue;
         names.append(vb::FileBaseName(f));
         settings.MusicTracks.append(sounds.filePath(f));
     }

@@ -29,6 +29,6 @@ public:
 // bad then gives one message listing them all.
 void LoadRulesAndOptions(Settings& settings, LoadHooks& hooks);
 
-// Lists <program>/Sounds for a pattern such as "*.Mid" (any case), skipping names that begin with ".",
+// Lists the music files of <program>/Sounds (".mid" in any case), skipping names that begin with ".",
 // rebuilds settings.MusicTracks with the full paths and returns the track names.
-QStringList LoadMusicList(Settings& settings, const QString& pattern);
+QStringList LoadMusicList(Settings& settings);

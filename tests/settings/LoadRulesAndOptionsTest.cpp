@@ -418,6 +418,8 @@ TEST_F(LoadTest, MusicList) {
     put("Sounds/A.MID", "x");
     put("Sounds/.hidden.mid", "x");
     put("Sounds/chips.wav", "x");
+    put("Sounds/notes.mid.txt", "x");
+    put("Sounds/folder.mid/inside.mid", "x");
     load();
     ASSERT_EQ(hooks.musicLists.size(), 1);
     EXPECT_EQ(hooks.musicLists[0], (QStringList{"A", "b"}));

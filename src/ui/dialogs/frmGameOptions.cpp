@@ -211,7 +211,7 @@ void frmGameOptions::Form_Load() {
 
 void frmGameOptions::LoadList() {
     cboMidi->clear();
-    QStringList names = LoadMusicList(host_.settings(), QStringLiteral("*.Mid"));
+    QStringList names = LoadMusicList(host_.settings());
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     cboMidi->addItem(QStringLiteral("None"));
