@@ -116,11 +116,20 @@ QStringList MoveDataFile(const QString& programFolder, const QString& pattern, c
         const QDir target(program.filePath(targetName.isEmpty() ? folder : targetName));
         const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
         QStringList matching;
-        // Patterns match without regard to case, as they did where these files came from.
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+        // Patterns match without regard to case, as they did where these files came from. Most are "*."
+        // and an ending, matched by hand: a pattern is compiled on first use, and this runs at every start
+        // on the way to the table's first paint.
+        const QString ending = pattern.mid(1);
+        const bool byEnding = pattern.startsWith(QLatin1String("*.")) && !ending.contains(QLatin1Char('*')) &&
+                              !ending.contains(QLatin1Char('?')) && !ending.contains(QLatin1Char('['));
+        QRegularExpression re;
+        if (!byEnding)
+            re = QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
                                     QRegularExpression::CaseInsensitiveOption);
         for (const QString& name : program.entryList(filters, QDir::Name)) {
-            if (!name.startsWith(QLatin1Char('.')) && re.match(name).hasMatch()) matching.append(name);
+            if (name.startsWith(QLatin1Char('.'))) continue;
+            if (byEnding ? name.endsWith(ending, Qt::CaseInsensitive) : re.match(name).hasMatch())
+                matching.append(name);
         }
         for (const QString& name : matching) {
             if (!target.exists()) fail(vb::ErrPathNotFound, QStringLiteral("Path not found"));
