@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
-#include "app/FontWarmUp.h"
 #include "app/PaintedIconStyle.h"
 #include "app/Startup.h"
 #include "app/StartupProbe.h"
+#include "app/StartupWarmUp.h"
 #include "common/StartupTrace.h"
+#include "ui/table/AfterFirstPaint.h"
 #include "ui/table/PracticeCommands.h"
 #include "ui/table/TableCommands.h"
 #include "ui/table/frmMain.h"
@@ -15,11 +16,11 @@
 int main(int argc, char** argv) {
     if (const auto code = commandline::AnswerTextOnly(argc, argv)) return *code;
     starttrace::Mark("main");
-    FontWarmUp fonts;
+    StartupWarmUp warmUp;
     QApplication app(argc, argv);
     QApplication::setStyle(new PaintedIconStyle);
-    fonts.LookUp(frmMain::TextFonts() << QApplication::font("QMenuBar"));
-    const auto fontsDone = qScopeGuard([&fonts] { fonts.Finish(); }); // before the application goes
+    warmUp.LookUp(frmMain::TextFonts() << QApplication::font("QMenuBar"));
+    const auto warmedUp = qScopeGuard([&warmUp] { warmUp.Finish(); }); // before the application goes
     starttrace::Mark("application");
     // Ties the windows to the installed launcher, its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.feltmore.Feltmore"));
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     if (startupprobe::Requested()) startupprobe::Watch(&table);
     table.show();
     table.activateWindow();
+    // Pictures read ahead that the first paint did not take (the lit panels, the other felt) are let go:
+    // their files are read when they are wanted.
+    AfterFirstPaint(&table, &table, [] { Artwork::DropPrefetched(); });
     starttrace::Mark("table window shown");
     if (demo) table.ShowDemo();
     return QApplication::exec();

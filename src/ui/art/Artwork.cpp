@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <QtMath>
 
@@ -49,44 +51,83 @@ struct Header {
 
 } // namespace
 
-QString Artwork::DefaultDiskCache() {
+QString Artwork::DiskCacheFolderOf(const QString& programPath) {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (base.isEmpty()) return QString();
     // A build is known by the program file's size and time: pictures painted by another build may differ.
-    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QFileInfo program(programPath);
     const QString build = QStringLiteral("%1.%2.%3-%4-%5")
                               .arg(FELTMORE_VERSION_MAJOR)
                               .arg(FELTMORE_VERSION_MINOR)
                               .arg(FELTMORE_VERSION_REVISION)
                               .arg(program.size(), 0, 16)
                               .arg(program.lastModified().toMSecsSinceEpoch(), 0, 16);
-    QDir root(base + QStringLiteral("/feltmore/artwork"));
+    return base + QStringLiteral("/feltmore/artwork/") + build;
+}
+
+QString Artwork::DefaultDiskCache() {
+    const QString folder = DiskCacheFolderOf(QCoreApplication::applicationFilePath());
+    if (folder.isEmpty()) return QString();
+    const QFileInfo build(folder);
+    QDir root(build.path());
     if (!root.exists()) root.mkpath(QStringLiteral("."));
     for (const QString& other : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (other != build) QDir(root.filePath(other)).removeRecursively();
-    return root.mkpath(build) ? root.filePath(build) : QString();
+        if (other != build.fileName()) QDir(root.filePath(other)).removeRecursively();
+    return root.mkpath(build.fileName()) ? folder : QString();
 }
 
 namespace {
 
-QPixmap FromDisk(const QString& path) {
+// A picture of the cache folder as it was written; null when the file is missing or not such a picture.
+// Any thread.
+QImage ReadImage(const QString& path) {
     QFile file(path);
     // Unbuffered: the pixels go from the file straight into the picture, in one read.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QPixmap();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
     Header header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
         std::memcmp(header.tag, kTag, sizeof kTag) != 0 || header.width <= 0 || header.height <= 0 ||
-        header.width > 16384 || header.height > 16384)
-        return QPixmap();
+        header.width > 16384 || header.height > 16384 || !(header.dpr > 0 && header.dpr <= 16))
+        return QImage();
     QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return QPixmap();
+    if (image.isNull()) return QImage();
     // Rows of 32-bit pixels need no padding, so the file's rows are the picture's memory as it is.
     const qint64 bytes = qint64(header.width) * 4 * header.height;
     if (image.sizeInBytes() != bytes || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
-        return QPixmap();
+        return QImage();
+    image.setDevicePixelRatio(header.dpr);
+    return image;
+}
+
+QPixmap ToPixmap(QImage image) {
+    if (image.isNull()) return QPixmap();
+    const qreal dpr = image.devicePixelRatio();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(header.dpr);
+    pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+// Pictures read ahead by Artwork::Prefetch, waiting for CachedOnDisk to take them.
+struct PrefetchStore {
+    std::mutex mutex;
+    std::condition_variable done;
+    QString folder;
+    bool reading = false;
+    QHash<QString, QImage> images; // by file name
+};
+
+PrefetchStore& Prefetched() {
+    static PrefetchStore store;
+    return store;
+}
+
+// The picture read ahead for this file, if there is one (waiting for the reading to end).
+QImage TakePrefetched(const QString& folder, const QString& fileName) {
+    PrefetchStore& store = Prefetched();
+    std::unique_lock lock(store.mutex);
+    if (store.folder.isEmpty() || store.folder != folder) return QImage();
+    store.done.wait(lock, [&store] { return !store.reading; });
+    return store.images.take(fileName);
 }
 
 void ToDisk(const QString& path, const QPixmap& pixmap) {
@@ -348,11 +389,46 @@ QIcon Artwork::icon(const QString& key) {
     return icon;
 }
 
+void Artwork::Prefetch(const QString& folder) {
+    PrefetchStore& store = Prefetched();
+    {
+        std::lock_guard lock(store.mutex);
+        if (folder.isEmpty() || store.reading) return;
+        store.folder = folder;
+        store.reading = true;
+        store.images.clear();
+    }
+    QHash<QString, QImage> images;
+    const QDir dir(folder);
+    // The splash is painted only when the folder is empty, so it is never wanted from here.
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (!name.endsWith(QLatin1String(".argb")) || name.startsWith(QLatin1String("splash@"))) continue;
+        QImage image = ReadImage(dir.filePath(name));
+        if (!image.isNull()) images.insert(name, std::move(image));
+    }
+    {
+        std::lock_guard lock(store.mutex);
+        store.images = std::move(images);
+        store.reading = false;
+    }
+    store.done.notify_all();
+}
+
+void Artwork::DropPrefetched() {
+    PrefetchStore& store = Prefetched();
+    std::unique_lock lock(store.mutex);
+    store.done.wait(lock, [&store] { return !store.reading; });
+    store.images.clear();
+    store.folder.clear();
+}
+
 QPixmap Artwork::CachedOnDisk(const QString& folder, const QString& key,
                               const std::function<QPixmap()>& make) {
     if (folder.isEmpty()) return make();
-    const QString path = folder + QLatin1Char('/') + key + QStringLiteral(".argb");
-    QPixmap pixmap = FromDisk(path);
+    const QString fileName = key + QStringLiteral(".argb");
+    const QString path = folder + QLatin1Char('/') + fileName;
+    QImage ahead = TakePrefetched(folder, fileName);
+    QPixmap pixmap = ToPixmap(ahead.isNull() ? ReadImage(path) : std::move(ahead));
     if (pixmap.isNull()) {
         pixmap = make();
         ToDisk(path, pixmap);

@@ -37,6 +37,14 @@ public:
     // The folder for this build of the program in the user's cache (a new build paints afresh; the
     // folders of other builds are removed). "" when there is no cache location.
     static QString DefaultDiskCache();
+    // The folder DefaultDiskCache gives for the program file at `programPath`, found without touching
+    // the disk's folders and without the application (any thread).
+    static QString DiskCacheFolderOf(const QString& programPath);
+    // Reads the pictures of a cache folder ahead, on the thread that calls it, for CachedOnDisk to take
+    // instead of reading their files (waiting for the reading to end if it must): at the start they are
+    // read while the main thread connects to the display. DropPrefetched lets go of those not taken.
+    static void Prefetch(const QString& folder);
+    static void DropPrefetched();
     // A picture from the cache folder under `key`, painted by `make` and kept there when it is not.
     static QPixmap CachedOnDisk(const QString& folder, const QString& key,
                                 const std::function<QPixmap()>& make);
