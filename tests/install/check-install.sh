@@ -21,6 +21,9 @@ fail=0
 for f in "${expect[@]}"; do
   [ -e "$prefix/$f" ] || { echo "missing after install: $f"; fail=1; }
 done
+# The chart module, in the library folder the platform uses (lib, or lib/<multiarch> under /usr).
+[ -n "$(find "$prefix" -path '*/feltmore/libfeltmore-charts.so' -print -quit)" ] ||
+  { echo "missing after install: the chart module (lib*/feltmore/libfeltmore-charts.so)"; fail=1; }
 grep -q '^Categories=Game;CardGame;$' "$prefix/share/applications/$id.desktop" || { echo "desktop categories"; fail=1; }
 grep -q '^Exec=blackjack' "$prefix/share/applications/$id.desktop" || { echo "desktop Exec"; fail=1; }
 
