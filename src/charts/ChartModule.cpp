@@ -1,5 +1,5 @@
 // The chart module: draws chart descriptions with Qt Charts. Built as a library of its own and opened by
-// the program when a window first shows a chart (see ChartSpec.h).
+// the program when a window first shows a chart (see ChartDescription.h).
 
 #include "charts/ChartModule.h"
 

@@ -3,7 +3,7 @@
 // Both sides are built from this header with the same Qt, and the table carries its layout's version, so a
 // module of another build is refused instead of called.
 
-#include "charts/ChartSpec.h"
+#include "charts/ChartDescription.h"
 
 class QWidget;
 

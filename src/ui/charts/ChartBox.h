@@ -3,7 +3,7 @@
 // has the chart module draw it; the module is opened when the first chart is made. Where the module
 // cannot be opened the box says so in words, and the window works on without its charts.
 
-#include "charts/ChartSpec.h"
+#include "charts/ChartDescription.h"
 
 #include <QWidget>
 

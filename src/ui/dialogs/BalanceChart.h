@@ -2,7 +2,7 @@
 // The player's balance after each round, drawn from the history beside the profile, with a dashed line
 // where each session (a game begun at the table) started.
 
-#include "charts/ChartSpec.h"
+#include "charts/ChartDescription.h"
 #include "players/BalanceHistory.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The Simulate window's chart of a counting run: the share of rounds bet at each count (bars, left axis)
 // and the EV per unit bet there (a line, right axis).
 
-#include "charts/ChartSpec.h"
+#include "charts/ChartDescription.h"
 #include "sim/CountTable.h"
 
 // The chart of the table; counts met in under 0.2 % of the rounds (more where that leaves too many to
