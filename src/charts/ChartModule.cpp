@@ -86,7 +86,7 @@ QAbstractSeries* MakeSeries(const charts::Series& s) {
     return line;
 }
 
-void Show(QWidget* widget, const charts::Chart& spec) {
+void Show(QWidget* widget, const charts::Chart& wanted) {
     auto* view = qobject_cast<QChartView*>(widget);
     if (!view) return;
     QChart* chart = view->chart();
@@ -95,14 +95,14 @@ void Show(QWidget* widget, const charts::Chart& spec) {
         chart->removeAxis(axis);
         delete axis;
     }
-    chart->setTitle(spec.title);
-    chart->setMargins(QMargins(spec.margin, spec.margin, spec.margin, spec.margin));
+    chart->setTitle(wanted.title);
+    chart->setMargins(QMargins(wanted.margin, wanted.margin, wanted.margin, wanted.margin));
     QList<QAbstractAxis*> axes;
-    for (const charts::Axis& a : spec.axes) {
+    for (const charts::Axis& a : wanted.axes) {
         axes.append(MakeAxis(a));
         chart->addAxis(axes.back(), a.side);
     }
-    for (const charts::Series& s : spec.series) {
+    for (const charts::Series& s : wanted.series) {
         QAbstractSeries* series = MakeSeries(s);
         auto* y =
             s.yAxis >= 0 && s.yAxis < axes.size() ? qobject_cast<QValueAxis*>(axes.at(s.yAxis)) : nullptr;
@@ -118,13 +118,13 @@ void Show(QWidget* widget, const charts::Chart& spec) {
     }
     // A category axis keeps every category whole: the points of a line on it would narrow it to their own
     // span, cutting the end bars (and their labels) in half.
-    for (int i = 0; i < spec.axes.size(); ++i) {
-        const charts::Axis& a = spec.axes.at(i);
+    for (int i = 0; i < wanted.axes.size(); ++i) {
+        const charts::Axis& a = wanted.axes.at(i);
         if (a.kind == charts::Axis::Kind::Category && !a.categories.isEmpty())
             static_cast<QBarCategoryAxis*>(axes.at(i))->setRange(a.categories.front(), a.categories.back());
     }
-    chart->legend()->setAlignment(spec.legendSide);
-    chart->legend()->setVisible(spec.legend);
+    chart->legend()->setAlignment(wanted.legendSide);
+    chart->legend()->setVisible(wanted.legend);
 }
 
 const charts::ModuleApi kApi{charts::kModuleVersion, QT_VERSION_STR, &MakeView, &Show};
