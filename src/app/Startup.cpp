@@ -8,6 +8,7 @@
 #include "common/ErrorReport.h"
 #include "settings/Migration.h"
 #include "settings/ProgramFolder.h"
+#include "ui/table/AfterFirstPaint.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,12 +101,22 @@ AppShell::StartResult AppShell::Start(const QStringList& arguments) {
     return StartResult::Run;
 }
 
-void AppShell::ShowSplash() {
-    if (splash_) return;
+void AppShell::ShowSplash(std::function<void()> whenShown) {
+    // Whichever comes first runs it, once.
+    auto pending = std::make_shared<std::function<void()>>(std::move(whenShown));
+    const auto runOnce = [pending] {
+        if (!*pending) return;
+        const std::function<void()> run = std::move(*pending);
+        *pending = nullptr;
+        run();
+    };
     err::Guarded(QStringLiteral("SubMainErr"), 4, [&] {
-        splash_ = new frmSplash(nullptr, Artwork::DefaultDiskCache());
-        splash_->ShowNow();
+        if (!splash_) splash_ = new frmSplash(nullptr, Artwork::DefaultDiskCache());
+        // Watched before it shows: showing may paint it at once.
+        AfterFirstPaint(splash_, QCoreApplication::instance(), runOnce);
+        splash_->ShowOnTop();
     });
+    QTimer::singleShot(splash_ ? 500 : 0, QCoreApplication::instance(), runOnce);
 }
 
 void AppShell::CloseSplash() {

@@ -4,7 +4,7 @@
 //     QApplication app(argc, argv);
 //     AppShell shell;
 //     if (shell.Start(app.arguments()) != AppShell::StartResult::Run) return shell.ExitCode();
-//     shell.ShowSplash();
+//     shell.ShowSplash([&] { open the table });     // or open it at once when the start is quick
 //     frmMain table(...shell.ProgramFolder()...);   // its load calls shell.CloseSplash()
 //     shell.SetTableWindow(&table);                  // error warnings and messages over the table
 //     table.show();
@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <functional>
 #include <memory>
 
 class AppShell : public QObject {
@@ -46,7 +47,10 @@ public:
     QString StartNotice() const { return startNotice_; }
     QString HelpFolder() const { return help_ ? help_->HelpFolder() : QString(); }
 
-    void ShowSplash();
+    // Shows the splash, then runs `whenShown` from the event loop once the splash is painted (at the
+    // latest after half a second, should it never be: a window manager that does not map it, a click
+    // that closes it first). The event loop keeps answering in between: nothing waits in a loop of its own.
+    void ShowSplash(std::function<void()> whenShown);
     // Closes the splash if it is still open; closing twice does nothing.
     void CloseSplash();
     frmSplash* Splash() const { return splash_.data(); }

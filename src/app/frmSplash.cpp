@@ -31,11 +31,9 @@ frmSplash::frmSplash(QWidget* parent, const QString& artworkCache)
     });
 }
 
-void frmSplash::ShowNow() {
+void frmSplash::ShowOnTop() {
     show();
     raise();
-    repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

@@ -11,8 +11,8 @@ public:
     // `artworkCache`: where the painted picture is kept between starts (Artwork::CachedOnDisk).
     explicit frmSplash(QWidget* parent = nullptr, const QString& artworkCache = QString());
 
-    // Shows the splash and paints it at once, before the table window's load keeps the event loop busy.
-    void ShowNow();
+    // Shows the splash above every window; it is painted when the event loop next runs.
+    void ShowOnTop();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

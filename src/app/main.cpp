@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
+#include <memory>
 
 int main(int argc, char** argv) {
     if (const auto code = commandline::AnswerTextOnly(argc, argv)) return *code;
@@ -30,13 +31,6 @@ int main(int argc, char** argv) {
     const bool demo = app.arguments().contains(QStringLiteral("--demo"));
     starttrace::Mark("shell started");
     const QString artworkCache = Artwork::DefaultDiskCache();
-    // The splash is for a slow start: the first of a build, which paints the table's artwork. A start that
-    // reads it back shows the table sooner than a splash could be looked at, and the splash would only
-    // cost that start its time.
-    if (artworkCache.isEmpty() || QDir(artworkCache).isEmpty()) {
-        shell.ShowSplash();
-        starttrace::Mark("splash shown");
-    }
     frmMain::Options options;
     options.programFolder = shell.ProgramFolder();
     options.messages = &shell.Messages();
@@ -47,20 +41,36 @@ int main(int argc, char** argv) {
     options.startupNotices = !demo;
     options.audio = !demo;
     options.artworkCache = artworkCache;
-    frmMain table(options);
-    starttrace::Mark("table window built");
-    if (!table.Form_Load()) return 1;
-    starttrace::Mark("table window loaded");
-    AttachPracticeTraining(table); // practice, mistake record, index and true-count drills: one place
-    shell.SetTableWindow(&table);
-    shell.Help().SetPageOf(tablecommands::HelpPageOf);
-    if (startupprobe::Requested()) startupprobe::Watch(&table);
-    table.show();
-    table.activateWindow();
-    // Pictures read ahead that the first paint did not take (the lit panels, the other felt) are let go:
-    // their files are read when they are wanted.
-    AfterFirstPaint(&table, &table, [] { Artwork::DropPrefetched(); });
-    starttrace::Mark("table window shown");
-    if (demo) table.ShowDemo();
+    std::unique_ptr<frmMain> table;
+    // Builds, loads and shows the table window; false when its load failed.
+    const auto openTable = [&]() -> bool {
+        table = std::make_unique<frmMain>(options);
+        starttrace::Mark("table window built");
+        if (!table->Form_Load()) return false;
+        starttrace::Mark("table window loaded");
+        AttachPracticeTraining(*table); // practice, mistake record, index and true-count drills: one place
+        shell.SetTableWindow(table.get());
+        shell.Help().SetPageOf(tablecommands::HelpPageOf);
+        if (startupprobe::Requested()) startupprobe::Watch(table.get());
+        table->show();
+        table->activateWindow();
+        // Pictures read ahead that the first paint did not take (the lit panels, the other felt) are let
+        // go: their files are read when they are wanted.
+        AfterFirstPaint(table.get(), table.get(), [] { Artwork::DropPrefetched(); });
+        starttrace::Mark("table window shown");
+        if (demo) table->ShowDemo();
+        return true;
+    };
+    // The splash is for a slow start: the first of a build, which paints the table's artwork. It goes on
+    // screen first and the table is built once it is painted, from the event loop. A start that reads the
+    // artwork back shows the table sooner than a splash could be looked at: it opens the table at once.
+    if (artworkCache.isEmpty() || QDir(artworkCache).isEmpty()) {
+        shell.ShowSplash([&] {
+            if (!openTable()) QCoreApplication::exit(1);
+        });
+        starttrace::Mark("splash shown");
+    } else if (!openTable()) {
+        return 1;
+    }
     return QApplication::exec();
 }
